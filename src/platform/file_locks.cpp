@@ -7,7 +7,9 @@
 
 #include "platform/posix.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <signal.h>
@@ -15,10 +17,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
@@ -369,25 +373,221 @@ int VEK_Write_Owner_Record(const char* path)
     return done;
 }
 
-int VEK_Owner_State(const char* path)
+namespace {
+
+// The record of the file at path and the identity of the file read:
+// VEK_OWNER_* as VEK_Owner_State gives it.
+int Owner_Of_File(const char* path, VEK_Owner_Record* record, struct stat* st, bool* own)
 {
-    FILE* f = path ? VEK_Open_Reading(path, VEK_READ_CAP_SMALL, nullptr) : nullptr;
-    if (!f) return VEK_OWNER_UNKNOWN;
+    *st = {};
+    if (own) *own = false;
+    const int fd = path ? open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1;
+    if (fd < 0) return VEK_OWNER_UNKNOWN;
     char text[256];
-    const size_t n = std::fread(text, 1, sizeof text, f);
-    std::fclose(f);
-    VEK_Owner_Record record, own;
-    if (!VEK_Parse_Owner_Record(text, n, &record) || !Own_Record(&own)) return VEK_OWNER_UNKNOWN;
+    ssize_t n = -1;
+    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) *st = {};
+    else n = read(fd, text, sizeof text);
+    close(fd);
+    VEK_Owner_Record mine;
+    if (n <= 0 || !VEK_Parse_Owner_Record(text, static_cast<size_t>(n), record) || !Own_Record(&mine))
+        return VEK_OWNER_UNKNOWN;
     // Another machine's process (or one of another process space) cannot be
     // asked from here; nor can one of an earlier boot of a machine that
     // shares this one's name, which is not told from another machine.
-    if (std::strcmp(record.host, own.host) != 0 || std::strcmp(record.boot, own.boot) != 0 ||
-        std::strcmp(record.space, own.space) != 0)
+    if (std::strcmp(record->host, mine.host) != 0 || std::strcmp(record->boot, mine.boot) != 0 ||
+        std::strcmp(record->space, mine.space) != 0)
         return VEK_OWNER_UNKNOWN;
+    if (own) *own = record->pid == mine.pid && record->start == mine.start;
     unsigned long long start = 0;
-    if (Start_Of(record.pid, &start)) return start == record.start ? VEK_OWNER_LIVE : VEK_OWNER_GONE;
+    if (Start_Of(record->pid, &start)) return start == record->start ? VEK_OWNER_LIVE : VEK_OWNER_GONE;
     // Its stat not to be read (another user's, under hidepid): only whether
     // the id is taken can be asked, and a taken id counts as the writer's.
     // (kill with signal 0 only asks; EPERM means the process is there.)
-    return kill(static_cast<pid_t>(record.pid), 0) != 0 && errno == ESRCH ? VEK_OWNER_GONE : VEK_OWNER_LIVE;
+    return kill(static_cast<pid_t>(record->pid), 0) != 0 && errno == ESRCH ? VEK_OWNER_GONE : VEK_OWNER_LIVE;
+}
+
+}  // namespace
+
+int VEK_Owner_State(const char* path)
+{
+    VEK_Owner_Record record;
+    struct stat st;
+    return Owner_Of_File(path, &record, &st, nullptr);
+}
+
+int VEK_Owner_State_Of(const char* path, unsigned long long* dev, unsigned long long* ino, bool* own)
+{
+    VEK_Owner_Record record;
+    struct stat st;
+    const int state = Owner_Of_File(path, &record, &st, own);
+    if (dev) *dev = st.st_dev;
+    if (ino) *ino = st.st_ino;
+    return state;
+}
+
+namespace {
+
+constexpr char kMarkerName[] = ".vek-lock.run";
+constexpr char kAsideHead[] = ".vek-lock.";
+
+// A name of this taker's own beside the marker: ".vek-lock.<8 hex>.run".
+std::string Aside_Name(const std::string& folder)
+{
+    unsigned value = 0;
+    if (getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        value = static_cast<unsigned>(t.tv_nsec) ^ (static_cast<unsigned>(getpid()) << 12);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%08x.run", kAsideHead, value);
+    return folder + "/" + name;
+}
+
+bool Same_File(const struct stat& st, unsigned long long dev, unsigned long long ino)
+{
+    return st.st_dev == dev && st.st_ino == ino;
+}
+
+// Whether a file system refuses second names of a file (some network
+// folders): the marker is then made under its own name.
+bool No_Links(int error)
+{
+    return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV;
+}
+
+// Makes the marker, whole: 0 with *held filled; else the error (EEXIST
+// when one stands).
+int Make_Marker(const std::string& folder, const std::string& marker, VEK_Marker* held)
+{
+    VEK_Owner_Record own;
+    char text[256];
+    const size_t length = Own_Record(&own) ? VEK_Format_Owner_Record(&own, text, sizeof text) : 0;
+    if (length == 0) return ENOTSUP;
+    const std::string aside = Aside_Name(folder);
+    const int fd = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    struct stat st {};
+    const bool written = write(fd, text, length) == static_cast<ssize_t>(length) && fsync(fd) == 0 && fstat(fd, &st) == 0;
+    int error = written ? 0 : (errno ? errno : EIO);
+    close(fd);
+    if (written && link(aside.c_str(), marker.c_str()) != 0) {
+        error = errno;
+        if (No_Links(error)) {
+            unlink(aside.c_str());
+            if (VEK_Write_Owner_Record(marker.c_str()) != 1) return errno;
+            if (lstat(marker.c_str(), &st) != 0) return errno;
+            error = 0;
+        }
+    }
+    unlink(aside.c_str());
+    if (error) return error;
+    std::snprintf(held->path, sizeof held->path, "%s", marker.c_str());
+    held->dev = st.st_dev;
+    held->ino = st.st_ino;
+    return 0;
+}
+
+// Takes away the marker judged (dev, ino): renamed aside first, so that
+// what is removed is that file; a marker put under the name since (a live
+// taker's) is given back.
+void Break_Marker(const std::string& folder, const std::string& marker, unsigned long long dev,
+                  unsigned long long ino)
+{
+    const std::string aside = Aside_Name(folder);
+    if (rename(marker.c_str(), aside.c_str()) != 0) return;
+    struct stat st;
+    if (lstat(aside.c_str(), &st) == 0 && !Same_File(st, dev, ino)) {
+        // A link never replaces a marker made meanwhile; where there are
+        // none, the name is given back only while it is free.
+        if (link(aside.c_str(), marker.c_str()) != 0 && No_Links(errno) && access(marker.c_str(), F_OK) != 0) {
+            rename(aside.c_str(), marker.c_str());
+            return;
+        }
+    }
+    unlink(aside.c_str());
+}
+
+// Removes what takers cut off left aside: names of their own whose writer
+// is gone, this process's, or untold and untouched for a day. Each name
+// is drawn anew by its taker, so none is ever another's file.
+void Sweep_Aside(const std::string& folder)
+{
+    DIR* d = opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> names;
+    while (const dirent* e = readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() == sizeof kAsideHead - 1 + 8 + 4 && name.compare(0, sizeof kAsideHead - 1, kAsideHead) == 0 &&
+            name.ends_with(".run"))
+            names.push_back(folder + "/" + name);
+    }
+    closedir(d);
+    for (const std::string& path : names) {
+        bool own = false;
+        const int state = VEK_Owner_State_Of(path.c_str(), nullptr, nullptr, &own);
+        struct stat st;
+        if (own || state == VEK_OWNER_GONE ||
+            (state == VEK_OWNER_UNKNOWN && lstat(path.c_str(), &st) == 0 &&
+             std::time(nullptr) - st.st_mtime > VEK_STALE_TEMP_SECONDS))
+            unlink(path.c_str());
+    }
+}
+
+}  // namespace
+
+int VEK_Take_Folder_Marker(const char* folder, const char* what, VEK_Marker* held)
+{
+    if (!folder || !held) return VEK_LOCK_NONE;
+    const std::string dir = *folder ? folder : ".", marker = dir + "/" + kMarkerName;
+    const char* name = what ? what : dir.c_str();
+    const int seconds = VEK_Lock_Wait_Seconds();
+    const auto begun = std::chrono::steady_clock::now(), end = begun + std::chrono::seconds(seconds);
+    auto step = std::chrono::milliseconds(5);
+    bool told = false;
+    long holder = -1;
+    for (;;) {
+        const int made = Make_Marker(dir, marker, held);
+        if (made == 0) {
+            Sweep_Aside(dir);
+            return VEK_LOCK_TAKEN;
+        }
+        if (made != EEXIST) {
+            errno = made;
+            return VEK_LOCK_NONE;
+        }
+        VEK_Owner_Record record{};
+        struct stat st;
+        bool own = false;
+        const int state = Owner_Of_File(marker.c_str(), &record, &st, &own);
+        if (st.st_ino == 0) continue;  // let go meanwhile, or no file
+        if (own || state == VEK_OWNER_GONE ||
+            (state == VEK_OWNER_UNKNOWN && std::time(nullptr) - st.st_mtime > VEK_STALE_TEMP_SECONDS)) {
+            Break_Marker(dir, marker, st.st_dev, st.st_ino);
+            continue;
+        }
+        holder = state == VEK_OWNER_LIVE ? record.pid : -1;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) break;
+        if (!told && (Stopped(holder) || now - begun >= kNotice)) {
+            Tell_Wait(name, holder, seconds);
+            told = true;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(step, end - now));
+        if (step < std::chrono::milliseconds(100)) step *= 2;
+    }
+    std::fprintf(stderr, "%s: its lock is still held by %s after %d s: nothing is changed there\n", name,
+                 Holder_Text(holder).c_str(), seconds);
+    errno = EWOULDBLOCK;
+    return VEK_LOCK_REFUSED;
+}
+
+void VEK_Drop_Folder_Marker(VEK_Marker* held)
+{
+    if (!held || !held->path[0]) return;
+    const int error = errno;
+    struct stat st;
+    if (lstat(held->path, &st) == 0 && Same_File(st, held->dev, held->ino)) unlink(held->path);
+    held->path[0] = '\0';
+    errno = error;
 }

@@ -49,10 +49,11 @@ int VEK_Lock_Wait_Seconds(void);
 /* Where files take no locks (some network folders), who writes a file is
  * told by a record of the writer beside it: this machine's name, its boot,
  * the process space, the process id and the start time of the process.
- * A writer whose record names this machine and boot is live while a
- * process of that id and start time is; one of another boot of this
- * machine is gone; one of another machine (or process space) cannot be
- * told from here. */
+ * A writer whose record names this machine, boot and process space is
+ * live while a process of that id and start time is, and gone once none
+ * is; one of another boot, another process space or another machine
+ * cannot be told from here (an earlier boot of this machine is not told
+ * from another machine of the same name): unknown. */
 enum VEK_Owner_State {
     VEK_OWNER_UNKNOWN = 0,  /* another machine's, or no record that can be read */
     VEK_OWNER_LIVE,
@@ -75,6 +76,34 @@ int VEK_Write_Owner_Record(const char* path);
 
 /* The state of the writer that the record at path names (VEK_OWNER_*). */
 int VEK_Owner_State(const char* path);
+
+/* VEK_Owner_State of the file read, whose identity (device, inode) goes
+ * to *dev and *ino (both 0 when no file could be opened): a caller that
+ * acts on the state acts only on that file, not on one put under the name
+ * since. *own (when given): whether the record is this very process's. */
+int VEK_Owner_State_Of(const char* path, unsigned long long* dev, unsigned long long* ino, bool* own = nullptr);
+
+/* The lock of a folder where it takes none (VEK_Take_Lock gave
+ * VEK_LOCK_NONE): a marker file in it, ".vek-lock.run", made only whole
+ * (a record of this process under a name of its own, linked to the
+ * marker's name, which a link never replaces) and removed when the lock
+ * is let go.  A marker whose writer is gone, or one of this process left
+ * standing, is taken away, but only the file judged (it is first renamed
+ * aside, and given back when the name had become another's meanwhile); one
+ * of a live writer is waited for as VEK_Take_Lock waits (the console says
+ * so), one whose writer cannot be told until it has not been touched for
+ * VEK_STALE_TEMP_SECONDS.  What a taker cut off left aside goes with the
+ * next taking.  VEK_LOCK_TAKEN (*held filled), VEK_LOCK_REFUSED (errno
+ * EWOULDBLOCK) once the wait is over, VEK_LOCK_NONE when no marker can be
+ * made there (the steps then run without one). */
+struct VEK_Marker {
+    char path[4096];
+    unsigned long long dev, ino;
+};
+int VEK_Take_Folder_Marker(const char* folder, const char* what, VEK_Marker* held);
+
+/* Lets the marker go: removes it while its name is still the file taken. */
+void VEK_Drop_Folder_Marker(VEK_Marker* held);
 
 /* The text of a record as VEK_Write_Owner_Record writes it, into buffer
  * (size bytes): its length, or 0 when it does not fit or a field holds a

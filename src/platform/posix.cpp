@@ -722,16 +722,10 @@ int Writing_Close(void* cookie)
     delete w;
     return closed ? 0 : -1;
 }
-}  // namespace
 
-FILE* VEK_Open_Writing(const char* path)
+// A stream of VEK_Open_Writing on fd, which it owns from here on.
+FILE* Writing_Stream(int fd)
 {
-    if (!path || !*path) {
-        errno = ENOENT;
-        return nullptr;
-    }
-    const int fd = open(VEK_Native_String(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return nullptr;
     auto* w = new (std::nothrow) Writing{fd, 0, nullptr, 0, nullptr};
     FILE* stream = w ? fopencookie(w, "w", cookie_io_functions_t{nullptr, Writing_Write, Writing_Seek, Writing_Close})
                      : nullptr;
@@ -748,6 +742,37 @@ FILE* VEK_Open_Writing(const char* path)
         break;
     }
     return stream;
+}
+
+}  // namespace
+
+FILE* VEK_Open_Writing(const char* path)
+{
+    if (!path || !*path) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = open(VEK_Native_String(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return Writing_Stream(fd);
+}
+
+FILE* VEK_Open_Writing_Into(int held)
+{
+    // A descriptor of its own, so that closing the stream leaves the
+    // caller's open (and whatever it holds with it).
+    const int fd = held < 0 ? -1 : fcntl(held, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        if (held < 0) errno = EBADF;
+        return nullptr;
+    }
+    if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return nullptr;
+    }
+    return Writing_Stream(fd);
 }
 
 int VEK_Write_Straight(FILE* stream, const char* text, size_t n)

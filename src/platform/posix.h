@@ -222,6 +222,12 @@ int VEK_Fclose_Buffered(FILE* stream);
  * Null (errno set) when it cannot be opened. */
 FILE* VEK_Open_Writing(const char* path);
 
+/* VEK_Open_Writing into the file of the open descriptor `fd` (a file this
+ * run has claimed), emptied first, never by its name, which may be
+ * another's by now: through a descriptor of its own, so that closing the
+ * stream leaves fd open.  Null (errno set) when it cannot be. */
+FILE* VEK_Open_Writing_Into(int fd);
+
 /* Writes the stream's buffered bytes and then the n bytes at text to its
  * file (a stream of VEK_Open_Writing or a plain file's), as fwrite would
  * put them there, without copying them into the buffer: for pieces of many

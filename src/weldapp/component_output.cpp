@@ -200,14 +200,20 @@ static int write_list_and_plot(SchweissnahtAnschluss* r, bool round_trip, Output
     if (o->list.empty() || Claim_Output_Pair(o) != PAIR_DONE)
         return failed("Druckliste", list_file, shown, errno ? errno : ENAMETOOLONG, "cannot be opened for writing");
     errno = 0;
-    FILE* list = Open_Print_List_At(o->list_temp.c_str(), Position_Code, Position_Text, 1, reserved,
-                                    r->print.ohne_nummerierung);
+    // Through the claim, not the name: in a folder without locks the name
+    // may be another run's file by now.
+    FILE* list = VEK_Open_Writing_Into(o->claim);
+    if (list) {
+        VEK_Give_Large_Buffer(list);  // a list of many load cases runs to hundreds of megabytes
+        Begin_Print_List(list, Position_Code, Position_Text, 1, reserved, r->print.ohne_nummerierung);
+    }
     if (!list) {
         const int error = errno ? errno : ENAMETOOLONG;
         Discard_Output_Pair(*o);
         return failed("Druckliste", list_file, shown, error, "cannot be opened for writing");
     }
     Set_Plot_File_Name(o->plot_temp.c_str());
+    if (!o->plot_temp.empty()) Set_Plot_File_Claim(o->plot_claim, o->plot_claim_error);
     Reset_Print_List_Oversize();
     if (s_print) {
         Printed_Record printed(r, round_trip);
@@ -216,9 +222,11 @@ static int write_list_and_plot(SchweissnahtAnschluss* r, bool round_trip, Output
     // Why the plot file failed: the print closed it (a full disc), or it
     // is closed here.
     errno = 0;
-    if (PlotFile_Is_Open() && PlotFile_Close() != 0) remove_file(o->plot_temp);
+    // (Not removed by name: Discard_Output_Pair takes it away while it is
+    // still this run's.)
+    const bool plot_closed = !PlotFile_Is_Open() || PlotFile_Close() == 0;
     const int plot_error = errno ? errno : Plot_File_Error();
-    const int plot = Plot_File_Result();
+    const int plot = plot_closed ? Plot_File_Result() : -1;
     Set_Plot_File_Name(nullptr);
     OLI_End_Text(list);
     // Its input's identity closes the list: a list stands under its name

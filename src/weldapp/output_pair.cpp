@@ -93,14 +93,10 @@ bool Write_Empty(const std::string& path) {
 }
 
 // A lasting copy of `from` under `to`: a second name of the same file where
-// the file system has them, else a copy of its bytes; `in_place`: always
-// the bytes, into the file that stands at `to` (a claimed temporary, whose
-// lock stays with it).
-bool Stage(const std::string& from, const std::string& to, bool in_place = false) {
-    if (!in_place) {
-        Remove(to);
-        if (link(from.c_str(), to.c_str()) == 0) return true;
-    }
+// the file system has them, else a copy of its bytes.
+bool Stage(const std::string& from, const std::string& to) {
+    Remove(to);
+    if (link(from.c_str(), to.c_str()) == 0) return true;
     FILE* in = VEK_Open_Reading(from.c_str(), VEK_READ_CAP_LIST, nullptr);
     if (!in) return false;
     FILE* out = std::fopen(to.c_str(), "wb");
@@ -119,6 +115,32 @@ bool Stage(const std::string& from, const std::string& to, bool in_place = false
     return done;
 }
 
+// The bytes of `from`, lasting, into the claimed temporary `claim` holds
+// (emptied first): through the claim, whose name may be another's by now.
+bool Copy_Into(const std::string& from, int claim) {
+    if (claim < 0) {
+        errno = EBADF;
+        return false;
+    }
+    FILE* in = VEK_Open_Reading(from.c_str(), VEK_READ_CAP_LIST, nullptr);
+    if (!in) return false;
+    bool done = ftruncate(claim, 0) == 0;
+    char chunk[1 << 16];
+    off_t at = 0;
+    for (size_t got; done && (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+        for (size_t put = 0; done && put < got;) {
+            const ssize_t n = pwrite(claim, chunk + put, got - put, at);
+            done = n > 0;
+            if (done) put += static_cast<size_t>(n), at += n;
+        }
+    }
+    done = done && !std::ferror(in) && fsync(claim) == 0;
+    const int error = errno;
+    std::fclose(in);
+    if (!done) errno = error ? error : EIO;
+    return done;
+}
+
 bool Sync_Folder(const Output_Pair& o) { return VEK_Sync_Directory_Of(o.list.c_str()) == VEK_WRITE_DONE; }
 
 // The folder part of a native path ("." for none) and its last name.
@@ -133,27 +155,34 @@ std::string Name_Of(const std::string& path) {
 
 // The lock on the pair's folder, held while names change there: a claim,
 // a commit and its renames, a completion. Where the folder takes no lock
-// the steps run as they did before there were two runs at once. Another
-// run's lock is waited for a bounded time (VEK_Take_Lock, which says whose
-// it is): `refused` then, errno EWOULDBLOCK, and nothing is to change
-// there. Else errno is left as the steps inside left it.
+// a marker file stands for it (VEK_Take_Folder_Marker), so that a sweep
+// never works from a look another run's claim has made stale; where not
+// even that can be made, the steps run as they did before there were two
+// runs at once. Another run's lock is waited for a bounded time
+// (VEK_Take_Lock, which says whose it is): `refused` then, errno
+// EWOULDBLOCK, and nothing is to change there. Else errno is left as the
+// steps inside left it.
 struct Folder_Lock {
     int fd = -1;
     bool refused = false;
     bool none = false;  // the folder keeps no locks (or cannot be opened to take one)
+    VEK_Marker marker{};
     explicit Folder_Lock(const std::string& path) {
         const int error = errno;
         const std::string folder = Folder_Of(path);
         fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::error_code ec;
         const std::string named = std::filesystem::absolute(path, ec).lexically_normal().parent_path().string();
-        const int taken = VEK_Take_Lock(fd, ec ? folder.c_str() : named.c_str());
-        refused = taken == VEK_LOCK_REFUSED;
+        const char* what = ec ? folder.c_str() : named.c_str();
+        int taken = VEK_Take_Lock(fd, what);
         none = taken == VEK_LOCK_NONE;
+        if (none) taken = VEK_Take_Folder_Marker(folder.c_str(), what, &marker);
+        refused = taken == VEK_LOCK_REFUSED;
         if (!refused) errno = error;
     }
     ~Folder_Lock() {
         const int error = errno;
+        VEK_Drop_Folder_Marker(&marker);
         if (fd >= 0) close(fd);
         errno = error;
     }
@@ -307,17 +336,10 @@ bool Writer_Gone(const std::string& path, const std::string& list, const std::st
     return (recorded && told) || Untouched_For_A_Day(path);
 }
 
-// Recover_Output_Pair with the folder's lock held. *taken (when given):
-// the tags the plot file's temporaries stand under afterwards (of live
-// runs, or waiting for a pending list) and those of the pending lists of
-// every file of the component, which no new claim may take.
-int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullptr) {
-    if (o.list.empty()) return PAIR_WHOLE;
-    Recover_Old_Version(o);
+// The records of runs in a folder that keeps no locks, of this list and
+// of every file of the component, as they stand among `names`.
+std::vector<Record_Seen> Records_In(const Output_Pair& o, const std::vector<std::string>& names) {
     const std::string folder = Folder_Of(o.list), base = Name_Of(o.list);
-    const std::vector<std::string> names = Names_In(folder);
-    // The records of runs in a folder that keeps no locks, of this list and
-    // of every file of the component.
     std::vector<Record_Seen> records;
     for (const std::string& name : names) {
         Record_Seen r;
@@ -327,6 +349,63 @@ int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullp
         r.owner = VEK_Owner_State(r.path.c_str());
         records.push_back(r);
     }
+    return records;
+}
+
+bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the writer of another run's file at path (of `list` under `tag`,
+// as Writer_Gone) is gone as it stands now, not as an earlier look saw
+// it: the records are read again, and the file must be the one they were
+// read for (its identity before and after); *seen (when given) gets that
+// identity.
+bool Gone_Now(const Output_Pair& o, const std::string& path, const std::string& list, const std::string& tag,
+              struct stat* seen = nullptr) {
+    struct stat before, after;
+    if (lstat(path.c_str(), &before) != 0) return false;
+    if (!Writer_Gone(path, list, tag, Records_In(o, Names_In(Folder_Of(o.list))))) return false;
+    if (lstat(path.c_str(), &after) != 0 || !Same_File(before, after)) return false;
+    if (seen) *seen = after;
+    return true;
+}
+
+// Removes another run's file at path once Gone_Now says that its writer is
+// gone; true when it went.
+bool Take_Away(const Output_Pair& o, const std::string& path, const std::string& list, const std::string& tag) {
+    return Gone_Now(o, path, list, tag) && Remove(path);
+}
+
+// Whether a pending list of a cut-off run is older than the list in place,
+// which a later run then put there: that run's pair is the one to stand.
+bool Older_Than_List(const Output_Pair& o, const std::string& pending) {
+    struct stat list, waiting;
+    if (lstat(o.list.c_str(), &list) != 0 || lstat(pending.c_str(), &waiting) != 0) return false;
+    return waiting.st_mtim.tv_sec < list.st_mtim.tv_sec ||
+           (waiting.st_mtim.tv_sec == list.st_mtim.tv_sec && waiting.st_mtim.tv_nsec < list.st_mtim.tv_nsec);
+}
+
+// Whether a saved list of any file of the component stands in `names`: the
+// saved plot file is that kept pair's.
+bool Saved_List_Stands(const Output_Pair& o, const std::vector<std::string>& names) {
+    const std::string base = Name_Of(o.list), saved = ".saved";
+    for (const std::string& name : names)
+        if (name.ends_with(saved) && Sharing_List(name.substr(0, name.size() - saved.size()), base)) return true;
+    return false;
+}
+
+// Recover_Output_Pair with the folder's lock held. *taken (when given):
+// the tags the plot file's temporaries stand under afterwards (of live
+// runs, or waiting for a pending list) and those of the pending lists of
+// every file of the component, which no new claim may take. What is taken
+// away or completed is looked at again just before (Gone_Now): the lock
+// keeps other runs' claims and commits out meanwhile, but not their own
+// steps outside it.
+int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullptr) {
+    if (o.list.empty()) return PAIR_WHOLE;
+    Recover_Old_Version(o);
+    const std::string folder = Folder_Of(o.list), base = Name_Of(o.list);
+    const std::vector<std::string> names = Names_In(folder);
+    const std::vector<Record_Seen> records = Records_In(o, names);
     std::vector<Pending> pending;    // this list's, of cut-off runs
     std::vector<std::string> waits;  // tags of the pending lists of every file of the component
     for (const std::string& name : names) {
@@ -338,7 +417,7 @@ int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullp
             if (!temp) waits.push_back(tag);
             if (live) continue;
             if (temp) {
-                Remove(path);  // cut off before its commit: nothing of it counts
+                Take_Away(o, path, base, tag);  // cut off before its commit: nothing of it counts
             } else {
                 // Committed: both temporaries were complete and lasting before
                 // the pending list was made, so the pair is completed, not undone.
@@ -354,9 +433,8 @@ int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullp
         // commit.
         if (Sharing_Temporary(name, base, OLI_LIST_PENDING_SUFFIX, &tag)) waits.push_back(tag);
         else if (Sharing_Temporary(name, base, ".tmp", &tag, &list) && Writer_Gone(path, list, tag, records))
-            Remove(path);
+            Take_Away(o, path, list, tag);
     }
-    if (taken) *taken = waits;
     if (!o.plot.empty()) {
         // A plot temporary is a live run's while that run holds it, of
         // whichever file; else a cut-off run's, which stays only while a
@@ -366,36 +444,59 @@ int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullp
             std::string tag;
             if (!OLI_Run_Temporary_Of(name, plot_base, ".tmp", &tag)) continue;
             const std::string path = plot_folder + "/" + name;
-            if (!Listed(waits, tag) && Writer_Gone(path, "", tag, records) && Remove(path)) continue;
+            if (!Listed(waits, tag) && Writer_Gone(path, "", tag, records) && Take_Away(o, path, "", tag)) continue;
             std::error_code ec;
             if (taken && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
                 taken->push_back(tag);
         }
+        // A saved plot file without a saved list of any file of the
+        // component is of a put-back cut off between its two removals (or
+        // a keeping cut off before its list): no pair waits there, and
+        // nothing else would ever take it away.
+        if (Exists(o.plot_saved) && !Saved_List_Stands(o, Names_In(folder))) Remove(o.plot_saved);
     }
+    if (taken) taken->insert(taken->end(), waits.begin(), waits.end());
     // What saves in the folder left when they were killed (the list that
     // says why no check stands, the viewer's PDF of any list there); a live
     // save's stays.
     VEK_Remove_Stale_Temporaries(o.list.c_str());
     int recovery = PAIR_WHOLE;
     if (!pending.empty()) {
-        // Of two cut-off runs the later one's pair is the one to stand.
+        // Of two cut-off runs the later one's pair is the one to stand, and
+        // neither over a list that a later run put in place (another
+        // machine's pending list, say, completed once it is a day old):
+        // such a pair is taken away.
         std::stable_sort(pending.begin(), pending.end(),
                          [](const Pending& a, const Pending& b) { return a.made < b.made; });
-        for (const Pending& p : pending)
+        for (const Pending& p : pending) {
+            const std::string list_new = Tagged(o.list, p.tag, OLI_LIST_PENDING_SUFFIX);
+            if (!Gone_Now(o, list_new, base, p.tag)) continue;
+            if (Older_Than_List(o, list_new)) {
+                if (Take_Away(o, list_new, base, p.tag) && !o.plot.empty())
+                    Take_Away(o, Tagged(o.plot, p.tag, ".tmp"), "", p.tag);
+                continue;
+            }
             if (!Complete(o, p.tag)) return PAIR_STUCK;
-        Sync_Folder(o);
-        recovery = PAIR_COMPLETED;
+            recovery = PAIR_COMPLETED;
+        }
+        if (recovery == PAIR_COMPLETED) Sync_Folder(o);
     }
     // A record goes once nothing it spoke for is left, unless its run
     // lives: one of a run cut off, or one that cannot be read (a run cut
     // off while it wrote it, another machine's that put its pair in
     // place). Should such a run still make its temporaries, they stand
-    // without a record, which leaves them to the age rule.
+    // without a record, which leaves them to the age rule. Each is read
+    // again just before, and only the file read goes.
     for (const Record_Seen& r : records) {
         const std::string list = Folder_Of(o.list) + "/" + r.list;
-        if (r.owner != VEK_OWNER_LIVE &&
-            !Exists(Tagged(list, r.tag, ".tmp")) && !Exists(Tagged(list, r.tag, OLI_LIST_PENDING_SUFFIX)) &&
-            (o.plot.empty() || !Exists(Tagged(o.plot, r.tag, ".tmp"))))
+        if (r.owner == VEK_OWNER_LIVE || Exists(Tagged(list, r.tag, ".tmp")) ||
+            Exists(Tagged(list, r.tag, OLI_LIST_PENDING_SUFFIX)) ||
+            (!o.plot.empty() && Exists(Tagged(o.plot, r.tag, ".tmp"))))
+            continue;
+        unsigned long long dev = 0, ino = 0;
+        struct stat st;
+        if (VEK_Owner_State_Of(r.path.c_str(), &dev, &ino) != VEK_OWNER_LIVE && lstat(r.path.c_str(), &st) == 0 &&
+            st.st_dev == dev && st.st_ino == ino)
             Remove(r.path);
     }
     return recovery;
@@ -506,16 +607,21 @@ int Claim_Output_Pair(Output_Pair* o) {
         // makes the tag that run's.
         const int plot_fd =
             plot_temp.empty() ? -1 : open(plot_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int plot_error = plot_fd < 0 ? errno : 0;
         if (plot_fd < 0 && errno == EEXIST) {
             struct stat st;
             if (lstat(plot_temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
                 undo();
                 continue;
             }
+            // Nothing is written into what stands there (a link would
+            // take the bytes elsewhere).
+            plot_error = lstat(plot_temp.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
         }
         if (plot_fd >= 0) flock(plot_fd, LOCK_EX | LOCK_NB);
         o->claim = fd;
         o->plot_claim = plot_fd;
+        o->plot_claim_error = plot_temp.empty() ? 0 : plot_error;
         o->list_temp = list_temp;
         o->list_new = list_new;
         o->plot_temp = plot_temp;
@@ -531,7 +637,10 @@ void Release_Output_Pair(Output_Pair* o) {
     const int error = errno;
     // The record speaks for a pending list this run leaves (a step after its
     // commit failed): once this run is gone, the next one completes it.
-    if (!o->record.empty() && !Is_Own(o->list_new, o->claim)) Remove(o->record);
+    bool own = false;
+    if (!o->record.empty() && !Is_Own(o->list_new, o->claim) &&
+        VEK_Owner_State_Of(o->record.c_str(), nullptr, nullptr, &own) == VEK_OWNER_LIVE && own)
+        Remove(o->record);
     o->record.clear();
     if (o->claim >= 0) close(o->claim);
     if (o->plot_claim >= 0) close(o->plot_claim);
@@ -692,8 +801,8 @@ int Put_Back_Output_Pair(const Output_Pair& o) {
     // Both are copied into the claimed temporaries, which stay held (a
     // second name of the saved file would not be).
     if (list_there) {
-        done = Stage(o.list_saved, run.list_temp, true) &&
-               (!plot_there || Stage(o.plot_saved, run.plot_temp, true)) &&
+        done = Copy_Into(o.list_saved, run.claim) &&
+               (!plot_there || Copy_Into(o.plot_saved, run.plot_claim)) &&
                Install_Output_Pair(run, plot_there) != PAIR_FAILED;
         const int error = errno;
         if (!done && !Exists(run.list_new)) Discard_Output_Pair(run);
@@ -701,7 +810,7 @@ int Put_Back_Output_Pair(const Output_Pair& o) {
     } else {
         // The component had no list: none stays, nor a plot file of the
         // edits.
-        done = !plot_there || Stage(o.plot_saved, run.plot_temp, true);
+        done = !plot_there || Copy_Into(o.plot_saved, run.plot_claim);
         Folder_Lock lock(o.list);
         done = done && !lock.refused &&
                (plot_there ? Rename_Own(run.plot_temp, o.plot, run.plot_claim) : Remove(o.plot)) && Remove(o.list);

@@ -37,19 +37,25 @@
 // it goes on, puts its whole pair in place.
 //
 // Where the folder keeps no locks (flock fails: some network folders), a
-// run that claims its temporaries puts a record of itself beside them
-// ("X_01.OLI.run", "X_01.OLI.3f09a1c2.run": this machine, its boot, the
-// process and its start, platform/file_locks.h), which speaks for them in
-// place of the lock: what a run whose record names a live process writes
-// is left alone, that of a gone one is taken away or completed as that of
-// a cut-off run, and a temporary whose writer cannot be told (another
-// machine's, or one without a record) is left until it has not been
-// touched for a day. The renames of two runs then are not one after the
-// other: each list that stands is whole, but the plot file beside it may
-// be the other run's. Every step that syncs, empties or renames a
-// temporary or the pending list does so only while the name is still the
-// file the run's claim holds (ESTALE when it is not), so that a run never
-// puts in place, nor reports as done, a file it did not write.
+// marker file in the folder (".vek-lock.run", platform/file_locks.h)
+// takes the folder lock's place, and a run that claims its temporaries
+// puts a record of itself beside them ("X_01.OLI.run",
+// "X_01.OLI.3f09a1c2.run": this machine, its boot, the process and its
+// start), which speaks for them in place of their lock: what a run whose
+// record names a live process writes is left alone, that of a gone one is
+// taken away or completed as that of a cut-off run, and a temporary whose
+// writer cannot be told (another machine's, or one without a record) is
+// left until it has not been touched for a day. Another run's file is
+// taken away, or its pending list completed, only after a second look at
+// that moment: at the file, by its identity, and at the records as they
+// then stand. A run writes its temporaries only through the descriptors
+// its claim holds, never by opening their names again, and every step
+// that syncs, empties or renames a temporary or the pending list does so
+// only while the name is still the file the run's claim holds (ESTALE
+// when it is not), so that a run never puts in place, nor reports as
+// done, a file it did not write. A pending list older than the list in
+// place is of a run that a later one overtook: it is taken away, not
+// completed.
 //
 // The plan editor is given the pair of the edits; the pair of the saved
 // input waits meanwhile under the saved names (hard links, else copies),
@@ -70,6 +76,7 @@ struct Output_Pair {
     std::string plot_old;              // where earlier versions of the program kept the old plot file
     int claim = -1;                    // the descriptor whose lock claims the temporaries (-1: none)
     int plot_claim = -1;               // the one whose lock holds the plot temporary (-1: none)
+    int plot_claim_error = 0;          // why there is none though the pair has a plot file (errno)
     std::string record;                // the run's record where the folder keeps no locks ("": none)
 };
 
@@ -113,8 +120,10 @@ int Change_Output_Pair(const Output_Pair& o, void (*change)(const Output_Pair& o
 // Claims temporaries for this run: recovers first (as above), then takes
 // the plain temporary names when no run holds them, else names of its own,
 // into *o, and creates its list temporary and its plot temporary empty.
-// PAIR_DONE; PAIR_FAILED (nothing claimed, errno says why) when no
-// temporary can be made there.
+// The list and the plot file are then written through o->claim and
+// o->plot_claim (a plot temporary that could not be made: o->plot_claim
+// -1, o->plot_claim_error why). PAIR_DONE; PAIR_FAILED (nothing claimed,
+// errno says why) when no temporary can be made there.
 int Claim_Output_Pair(Output_Pair* o);
 
 // Gives the claim up (the temporaries stay as they are) and removes the

@@ -46,6 +46,8 @@ static XS_Check_Function s_xs_check = Check_XS_Resistance;
 static std::string s_plot_name;
 static int s_plot_result = 0;  // of the file named: 0 not written, 1 complete, -1 failed
 static int s_plot_error = 0;   // why it failed (errno), 0 when no reason is known
+static int s_plot_claim = -1;      // the claimed file it is written through (-1: by its name)
+static int s_plot_claim_error = 0;  // why a claimed name has no file to write through
 // The evaluation runs on this copy so that the weld layout of an all-round
 // weld may be rebuilt without touching the caller's table.
 static SchweissnahtAnschluss s_work = {};
@@ -60,6 +62,13 @@ void Set_Plot_File_Name(const char* name) {
     s_plot_name = name ? name : "";
     s_plot_result = 0;
     s_plot_error = 0;
+    s_plot_claim = -1;
+    s_plot_claim_error = 0;
+}
+
+void Set_Plot_File_Claim(int fd, int error) {
+    s_plot_claim = fd;
+    s_plot_claim_error = fd < 0 ? (error ? error : EBADF) : 0;
 }
 
 int Plot_File_Result(void) { return s_plot_result; }
@@ -135,7 +144,12 @@ static bool sketch_extent(const Stahlprofil& p, double* width, double* height) {
 // one that cannot be opened is skipped without message. `window`: left,
 // top, right, bottom (mm).
 static void open_plot_file(const double window[4], double factor) {
-    FILE* plot = VEK_Open_Writing(s_plot_name.c_str());
+    // A claimed temporary is written only through the claim: its name may
+    // be another run's file by now.
+    FILE* plot = nullptr;
+    if (s_plot_claim >= 0) plot = VEK_Open_Writing_Into(s_plot_claim);
+    else if (s_plot_claim_error) errno = s_plot_claim_error;
+    else plot = VEK_Open_Writing(s_plot_name.c_str());
     s_plot_result = plot ? 1 : -1;
     if (!plot) {
         s_plot_error = errno;
@@ -286,7 +300,7 @@ static void draw_sketch(SchweissnahtAnschluss* w, FILE* list) {
     errno = 0;
     if (PlotFile_Is_Open() && PlotFile_Close() != 0) {
         s_plot_error = errno;
-        std::remove(s_plot_name.c_str());
+        if (s_plot_claim < 0 && !s_plot_claim_error) std::remove(s_plot_name.c_str());
         s_plot_result = -1;
     }
     OLI_setYPositionCM(list, OLI_Y_RELATIVE, -0.5);

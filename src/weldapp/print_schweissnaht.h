@@ -61,6 +61,12 @@ XS_Check_Function Set_XS_Check_Seam(XS_Check_Function check);
 // "%s%04d.SPF"); the batch path points it at a temporary name. Empty: no
 // plot file.
 void Set_Plot_File_Name(const char* name);
+// After Set_Plot_File_Name: the name is a temporary this run has claimed,
+// written only through the open descriptor fd (emptied first), never by
+// the name, nor removed by it when it cannot be completed (the claim's
+// owner takes it away). fd -1: there is no file to write through; the plot
+// file fails with `error`.
+void Set_Plot_File_Claim(int fd, int error);
 // What became of the plot file named last: 0 not written (no sketch, or the
 // picture switch off), 1 written completely, -1 it could not be opened or
 // completed (an incomplete file is removed).

@@ -10,14 +10,26 @@
 //                     operation to hit; or pthread_create (no path:
 //                     WELD_FAULT_MATCH is left empty), which fails with
 //                     EAGAIN as where the memory the run may take has no
-//                     room for a thread's stack
+//                     room for a thread's stack.
+//                     Or step: every call that changes the folder or
+//                     the bytes of a file (write and writev, an open that
+//                     may make a file, unlink, remove, rename, link), counted
+//                     together, for schedules of runs stopped or killed at
+//                     their k-th step; with WELD_FAULT_LOG each is logged
+//                     ("step N KIND PATH") before it is made.
+//                     Or unlink (unlink and remove) or create (an open
+//                     that may make a file).
+//   WELD_FAULT_THEN   "OP MATCH AT": once the call above has been hit (and
+//                     the run continued), the next one to hit, counted
+//                     from there (a run stopped a second time)
 //   WELD_FAULT_MATCH  a text the file's path must hold (a rename's target;
 //                     for fsync and fclose the file the descriptor names);
 //                     ending in "$": the text the path must end with (a
 //                     folder's own sync, not those of the files in it);
 //                     none: every file
 //   WELD_FAULT_AT     the how-many-th matching call to hit, from 1; none or
-//                     0: every matching call
+//                     0: every matching call; several, with commas
+//                     ("3,9"): each of them (a run stopped twice)
 //   WELD_FAULT_ERROR  the error a failing call gives: EIO (the default;
 //                     ENOENT for open), ENOSPC, EDQUOT or ENOENT
 //   WELD_FAULT_ACTION fail (the default: the call fails with that error; a
@@ -129,23 +141,74 @@ bool Finds_Disc_Full(int fd) {
     return full;
 }
 
+// The call to hit: WELD_FAULT_OP, _MATCH and _AT; once it has been hit,
+// the one WELD_FAULT_THEN names ("OP MATCH AT", counted from there on), if
+// any.
+struct Spec {
+    std::string op, match, at;
+};
+int stage = 0;
+
+Spec Current() {
+    Spec spec;
+    if (stage == 0) {
+        const char* op = std::getenv("WELD_FAULT_OP");
+        const char* match = std::getenv("WELD_FAULT_MATCH");
+        const char* at = std::getenv("WELD_FAULT_AT");
+        spec = {op ? op : "", match ? match : "", at ? at : ""};
+    } else if (stage == 1) {
+        const char* then = std::getenv("WELD_FAULT_THEN");
+        char op[32] = "", match[512] = "", at[64] = "";
+        if (then && std::sscanf(then, "%31s %511s %63s", op, match, at) == 3) spec = {op, match, at};
+    }
+    return spec;
+}
+
+// Whether the count is one `at` names (all when it names none).
+bool Counted_At(long seen, const char* at) {
+    bool any = false;
+    for (const char* p = at; p && *p;) {
+        char* end = nullptr;
+        const long n = std::strtol(p, &end, 10);
+        if (end == p) break;
+        if (n > 0) {
+            any = true;
+            if (n == seen) return true;
+        }
+        p = *end == ',' ? end + 1 : end;
+        if (*end != ',') break;
+    }
+    return !any;
+}
+
 // True when this call is the one to hit; kills the process at once when
-// the action says so.
-bool Hit(const char* op, const std::string& path) {
-    const char* want = std::getenv("WELD_FAULT_OP");
-    if (!want || std::strcmp(want, op) != 0) return false;
-    const char* match = std::getenv("WELD_FAULT_MATCH");
-    if (match && *match) {
-        std::string text(match);
+// the action says so. `kind`: for a step, the call counted as one.
+bool Hit(const char* op, const std::string& path, const char* kind = nullptr) {
+    const Spec spec = Current();
+    if (spec.op != op) return false;
+    if (!spec.match.empty()) {
+        std::string text(spec.match);
         const bool at_end = text.back() == '$';
         if (at_end) text.pop_back();
         const size_t at = at_end ? path.rfind(text) : path.find(text);
         if (at == std::string::npos || (at_end && at + text.size() != path.size())) return false;
     }
+    // The log's own writes are no step of the program's.
+    static bool logging = false;
+    if (logging) return false;
     static long seen = 0;
-    const char* at = std::getenv("WELD_FAULT_AT");
-    const long n = at ? std::atol(at) : 0;
-    if (n > 0 && ++seen != n) return false;
+    ++seen;
+    if (kind) {
+        logging = true;
+        Log("step " + std::to_string(seen) + " " + kind + " " + path);
+        logging = false;
+    }
+    if (!Counted_At(seen, spec.at.c_str())) return false;
+    // A list of counts stays with its spec; a single one passes to the next.
+    if (spec.at.find(',') == std::string::npos && std::atol(spec.at.c_str()) > 0) {
+        ++stage;
+        seen = 0;
+    }
     const char* action = std::getenv("WELD_FAULT_ACTION");
     if (action && std::strcmp(action, "kill") == 0) {
         Log(std::string("killed before ") + op + " " + path);
@@ -186,10 +249,25 @@ int Error(int fallback) {
 
 // Whether the operation to hit is `op`: asked before the path of a call
 // made as often as a write is worked out.
-bool Wanted(const char* op) {
-    const char* want = std::getenv("WELD_FAULT_OP");
-    return want && std::strcmp(want, op) == 0;
+bool Wanted(const char* op) { return Current().op == op; }
+
+// A path as the folder it lies in names it: the program names files beside
+// it relatively.
+std::string Absolute(const char* path) {
+    if (!path || path[0] == '/') return path ? path : "";
+    char here[4096];
+    if (!getcwd(here, sizeof here)) return path;
+    return std::string(here) + "/" + path;
 }
+
+// A step (WELD_FAULT_OP=step) of the kind on path: true when it is hit.
+bool Step(const char* kind, const std::string& path) {
+    return Wanted("step") && Hit("step", path[0] == '/' ? path : Absolute(path.c_str()), kind);
+}
+
+// Whether an open with these flags, or fopen with this mode, may make a file.
+bool Creating(int flags) { return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
+bool Creating(const char* mode) { return mode && (mode[0] == 'w' || mode[0] == 'a'); }
 
 // What an open that is hit gives: `failed`, errno as a missing file's
 // (or WELD_FAULT_ERROR's).
@@ -203,6 +281,7 @@ T Refused(T failed) {
 int Opened(int (*real)(const char*, int, ...), const char* path, int flags, va_list ap) {
     const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? static_cast<mode_t>(va_arg(ap, int)) : 0;
     if (Wanted("open") && Hit("open", path)) return Refused(-1);
+    if (Creating(flags) && ((Wanted("create") && Hit("create", Absolute(path))) || Step("create", path))) return Refused(-1);
     return real(path, flags, mode);
 }
 
@@ -211,8 +290,8 @@ int Opened(int (*real)(const char*, int, ...), const char* path, int flags, va_l
 ssize_t Pread(ssize_t (*real)(int, void*, size_t, off_t), int fd, void* data, size_t n, off_t offset) {
     if (Wanted("pread")) {
         const std::string path = Fd_Path(fd);
-        const char* match = std::getenv("WELD_FAULT_MATCH");
-        if (!match || !*match || path.find(match) != std::string::npos)
+        const std::string match = Current().match;
+        if (match.empty() || path.find(match) != std::string::npos)
             Log("pread " + path + " " + std::to_string(static_cast<long long>(offset)));
         if (Hit("pread", path)) {
             errno = Error(EIO);
@@ -228,6 +307,10 @@ extern "C" {
 
 ssize_t write(int fd, const void* data, size_t n) {
     static auto real = Real<ssize_t (*)(int, const void*, size_t)>("write");
+    if (Wanted("step") && Step("write", Fd_Path(fd))) {
+        errno = Error(EIO);
+        return -1;
+    }
     if (Wanted("write") && Hit("write", Fd_Path(fd))) {
         errno = Error(EIO);
         return -1;
@@ -241,6 +324,10 @@ ssize_t write(int fd, const void* data, size_t n) {
 
 ssize_t writev(int fd, const struct iovec* part, int count) {
     static auto real = Real<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    if (Wanted("step") && Step("write", Fd_Path(fd))) {
+        errno = Error(EIO);
+        return -1;
+    }
     if (Wanted("write") && Hit("write", Fd_Path(fd))) {
         errno = Error(EIO);
         return -1;
@@ -283,17 +370,21 @@ int open64(const char* path, int flags, ...) {
 
 FILE* fopen(const char* path, const char* mode) {
     static auto real = Real<FILE* (*)(const char*, const char*)>("fopen");
+    if (Creating(mode) && ((Wanted("create") && Hit("create", Absolute(path))) || Step("create", path ? path : "")))
+        return Refused<FILE*>(nullptr);
     return Wanted("open") && Hit("open", path ? path : "") ? Refused<FILE*>(nullptr) : real(path, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
     static auto real = Real<FILE* (*)(const char*, const char*)>("fopen64");
+    if (Creating(mode) && ((Wanted("create") && Hit("create", Absolute(path))) || Step("create", path ? path : "")))
+        return Refused<FILE*>(nullptr);
     return Wanted("open") && Hit("open", path ? path : "") ? Refused<FILE*>(nullptr) : real(path, mode);
 }
 
 int rename(const char* from, const char* to) {
     static auto real = Real<int (*)(const char*, const char*)>("rename");
-    if (Hit("rename", to ? to : "")) {
+    if (Hit("rename", to ? to : "") || Step("rename", to ? to : "")) {
         errno = Error(EIO);
         return -1;
     }
@@ -351,6 +442,10 @@ int flock(int fd, int operation) {
 
 int unlink(const char* path) {
     static auto real = Real<int (*)(const char*)>("unlink");
+    if ((Wanted("unlink") && Hit("unlink", Absolute(path))) || Step("unlink", path)) {
+        errno = Error(EIO);
+        return -1;
+    }
     const int result = real(path);
     if (result == 0) Log(std::string("unlink ") + path);
     return result;
@@ -358,9 +453,22 @@ int unlink(const char* path) {
 
 int remove(const char* path) {
     static auto real = Real<int (*)(const char*)>("remove");
+    if ((Wanted("unlink") && Hit("unlink", Absolute(path))) || Step("unlink", path ? path : "")) {
+        errno = Error(EIO);
+        return -1;
+    }
     const int result = real(path);
     if (result == 0) Log(std::string("unlink ") + path);
     return result;
+}
+
+int link(const char* from, const char* to) {
+    static auto real = Real<int (*)(const char*, const char*)>("link");
+    if (Step("link", to)) {
+        errno = Error(EIO);
+        return -1;
+    }
+    return real(from, to);
 }
 
 }  // extern "C"
