@@ -132,6 +132,8 @@ bool Flange_Faces_Of(const Stahlprofil& p, Wc_Flange_Faces* f) {
 
 }  // namespace
 
+bool Wc_Rolled_Outline(const Stahlprofil& p, Catalogue_Outline* o) { return o && Rolled_Outline(p, o); }
+
 bool Wc_Rolled_Flange_Faces(const Stahlprofil& p, Wc_Flange_Faces* f) {
     if (!f) return false;
     // The profile's alone: kept from case to case under its record.

@@ -349,6 +349,11 @@ using Wc_Flange_Faces = Rolled_Flange_Faces;
 // I whose record gives its rolled outline with the profile's own
 // dimensions: true with *f set; else false (*f untouched).
 bool Wc_Rolled_Flange_Faces(const Stahlprofil& p, Wc_Flange_Faces* f);
+// The rolled outline (mm) of a profile whose record gives one of its own
+// family and dimensions: a catalogue profile's from its record, one typed
+// in as rolled from its radii. true with *o set; false for none (a welded
+// profile, a double-T of unequal flanges, a record of other dimensions).
+bool Wc_Rolled_Outline(const Stahlprofil& p, Catalogue_Outline* o);
 // Partial-penetration throats lie in the parts they join, each the band of
 // its depth behind its face: where two meet, the steel there counts once,
 // with the weld along y (the corner of a tube or a bar, a channel's or an

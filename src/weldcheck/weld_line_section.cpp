@@ -19,6 +19,7 @@
 #include "printlist/oli_para.h"
 #include "printlist/verdict.h"
 #include "weldcheck/joined_section.h"
+#include "weldcheck/throat_ring.h"
 #include "weldcheck/weld_check.h"
 #include "weldcheck/weld_check_internal.h"
 #include "weldcheck/weldelem.h"
@@ -550,12 +551,18 @@ struct Layout {
     // A rolled flange whose welds lie on its faces as they stand (sloped,
     // their toes and roots rounded); null: the plates'.
     const Wc_Flange_Faces* faces = nullptr;
+    // Not null: the layout lays no line (w is null) but puts the length of
+    // each face its rolled flanges shorten, by weld face, here and counts
+    // them (Weld_Check_Rolled_Face_Lengths).
+    double* face_lengths = nullptr;
+    int faces_laid = 0;
 
     void Offer(int k) {
         w->n_positions += 1;
         w->offered[k] = true;
     }
     void Take(const Pos& q, bool hollow = false) {
+        if (face_lengths) return;
         Offer(q.k);
         if (short_out && q.k >= WELD_FACE_TOP_END_LEFT) return;
         Take_Position(w, q, hollow);
@@ -564,11 +571,23 @@ struct Layout {
         const double typed = w->r->l[k];
         return typed > 0.1 && !(whole > 0.0 && typed >= whole - 0.001) ? typed : def;
     }
+    // A position on a face that a rolled flange's outline shortens where
+    // faces are given (an inner flange face, the web's or stem's face):
+    // these are the faces whose lengths the page offers.
+    void Take_Rolled_Face(const Pos& q) {
+        if (face_lengths && faces) {
+            face_lengths[q.k] = q.len;
+            ++faces_laid;
+            return;
+        }
+        Take(q);
+    }
     // The outer flange weld at z' along the flange of the given width, the
     // web axis at d = axis. The shear split consistent with N and M splits
     // it at the axis into k (left) and k_right, as the caller filled them;
     // an all-round weld is never split.
     void Outer_Flange(int k, int k_right, double axis, double zp, double width, double t, double out) {
+        if (face_lengths) return;  // no rolled flange shortens an outer face
         if (all_round || w->r->shear_split != WELD_SHEAR_SPLIT_CONSISTENT) {
             Take({k, WC_ALONG_Y, axis, 0, zp, width, t, out, 0});
             return;
@@ -614,7 +633,6 @@ void Angle(Layout& L) {
 
 void I_Family(Layout& L, bool line_mode) {
     const Stahlprofil& p = L.p;
-    const SchweissnahtNachweis* r = L.w->r;
     const double h = p.h, t_w = p.t_w, b_fo = p.b_fo, t_fo = p.t_fo, b_fu = p.b_fu, t_fu = p.t_fu;
     const double h_w = p.h_w, c_fo = p.c_o, c_fu = p.c_u, s_o = L.s_o, s_u = L.s_u, s_r = L.s_r;
     const bool all_round = L.all_round;
@@ -631,20 +649,20 @@ void I_Family(Layout& L, bool line_mode) {
     // A length given as the plates' face is the rolled face, shorter.
     const double whole_o = f ? c_fo - s_r : 0.0, whole_u = f ? c_fu - s_r : 0.0, whole_w = f ? h_w : 0.0;
     L.Outer_Flange(WELD_FACE_TOP_OUTER, WELD_FACE_TOP_OUTER_RIGHT, axis, 0.0, b_fo, t_fo, -1);
-    L.Take({WELD_FACE_TOP_INNER_LEFT, WC_ALONG_Y, axis - t_w / 2 - root_o, -0.5, z_o, len_o, t_fo, +1, 0, false, 0.0, s,
+    L.Take_Rolled_Face({WELD_FACE_TOP_INNER_LEFT, WC_ALONG_Y, axis - t_w / 2 - root_o, -0.5, z_o, len_o, t_fo, +1, 0, false, 0.0, s,
             whole_o});
-    L.Take({WELD_FACE_TOP_INNER_RIGHT, WC_ALONG_Y, axis + t_w / 2 + root_o, +0.5, z_o,
+    L.Take_Rolled_Face({WELD_FACE_TOP_INNER_RIGHT, WC_ALONG_Y, axis + t_w / 2 + root_o, +0.5, z_o,
             all_round ? L.Input_Or(WELD_FACE_TOP_INNER_RIGHT, len_o, whole_o) : len_o, t_fo, +1, 0, false, 0.0, -s,
             whole_o});
-    const bool butt_axis = line_mode && Wc_Full_Penetration(r);
-    L.Take({WELD_FACE_WEB_LEFT, WC_ALONG_Z, butt_axis ? axis : axis - t_w / 2, 0, web_c, web, t_w, +1, 0, false, 0.0, 0.0,
+    const bool butt_axis = line_mode && Wc_Full_Penetration(L.w->r);
+    L.Take_Rolled_Face({WELD_FACE_WEB_LEFT, WC_ALONG_Z, butt_axis ? axis : axis - t_w / 2, 0, web_c, web, t_w, +1, 0, false, 0.0, 0.0,
             whole_w});
-    L.Take({WELD_FACE_WEB_RIGHT, WC_ALONG_Z, axis + t_w / 2, 0, web_c,
+    L.Take_Rolled_Face({WELD_FACE_WEB_RIGHT, WC_ALONG_Z, axis + t_w / 2, 0, web_c,
             all_round ? L.Input_Or(WELD_FACE_WEB_RIGHT, web, whole_w) : web, t_w, -1, 0, false, 0.0, 0.0, whole_w});
     L.Outer_Flange(WELD_FACE_BOTTOM_OUTER, WELD_FACE_BOTTOM_OUTER_RIGHT, axis, h, b_fu, t_fu, +1);
-    L.Take({WELD_FACE_BOTTOM_INNER_LEFT, WC_ALONG_Y, axis - t_w / 2 - root_u, -0.5, z_u, len_u, t_fu, -1, 0, false, 0.0, -s,
+    L.Take_Rolled_Face({WELD_FACE_BOTTOM_INNER_LEFT, WC_ALONG_Y, axis - t_w / 2 - root_u, -0.5, z_u, len_u, t_fu, -1, 0, false, 0.0, -s,
             whole_u});
-    L.Take({WELD_FACE_BOTTOM_INNER_RIGHT, WC_ALONG_Y, axis + t_w / 2 + root_u, +0.5, z_u,
+    L.Take_Rolled_Face({WELD_FACE_BOTTOM_INNER_RIGHT, WC_ALONG_Y, axis + t_w / 2 + root_u, +0.5, z_u,
             all_round ? L.Input_Or(WELD_FACE_BOTTOM_INNER_RIGHT, len_u, whole_u) : len_u, t_fu, -1, 0, false, 0.0, s,
             whole_u});
     if (!all_round) return;
@@ -668,11 +686,11 @@ void Channel(Layout& L) {
     // A length given as the plates' face is the rolled face, shorter.
     const double whole_f = f ? c_fo - s_r : 0.0, whole_w = f ? h_w : 0.0;
     L.Take({0, WC_ALONG_Y, b_fo / 2, 0, 0.0, b_fo, t_fo, -1, 0});
-    L.Take({1, WC_ALONG_Y, b_fo - mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, -s, whole_f});
+    L.Take_Rolled_Face({1, WC_ALONG_Y, b_fo - mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, -s, whole_f});
     L.Take({2, WC_ALONG_Z, 0, 0, h / 2, h, t_w, +1, 0});
-    L.Take({6, WC_ALONG_Z, t_w, 0, web_c, web, t_w, -1, L.all_round ? 2.0 : 0.0, false, 0.0, 0.0, whole_w});
+    L.Take_Rolled_Face({6, WC_ALONG_Z, t_w, 0, web_c, web, t_w, -1, L.all_round ? 2.0 : 0.0, false, 0.0, 0.0, whole_w});
     L.Take({3, WC_ALONG_Y, b_fo / 2, 0, h, b_fo, t_fo, +1, 0});
-    L.Take({4, WC_ALONG_Y, b_fo - mid, 0, h - z_mid, face, t_fo, -1, 0, false, 0.0, s, whole_f});
+    L.Take_Rolled_Face({4, WC_ALONG_Y, b_fo - mid, 0, h - z_mid, face, t_fo, -1, 0, false, 0.0, s, whole_f});
     if (!L.all_round) return;
     L.Take({8, WC_ALONG_Z, b_fo, 0, tip / 2, tip, t_fo, -1, 0});
     L.Take({9, WC_ALONG_Z, b_fo, 0, h - tip / 2, tip, t_fo, -1, 0});
@@ -715,10 +733,10 @@ void Tee(Layout& L) {
     // A length given as the plates' face is the rolled face, shorter.
     const double whole_f = f ? c_fo - s_r : 0.0, whole_w = f ? h_w : 0.0;
     L.Outer_Flange(WELD_FACE_TOP_OUTER, WELD_FACE_TOP_OUTER_RIGHT, b_fo / 2, 0.0, b_fo, t_fo, -1);
-    L.Take({1, WC_ALONG_Y, mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, s, whole_f});
-    L.Take({5, WC_ALONG_Y, b_fo - mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, -s, whole_f});
-    L.Take({2, WC_ALONG_Z, (b_fo - t_w) / 2, 0, stem_c, stem, t_w, +1, 0, false, 0.0, 0.0, whole_w});
-    L.Take({6, WC_ALONG_Z, (b_fo + t_w) / 2, 0, stem_c, stem, t_w, -1, 0, false, 0.0, 0.0, whole_w});
+    L.Take_Rolled_Face({1, WC_ALONG_Y, mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, s, whole_f});
+    L.Take_Rolled_Face({5, WC_ALONG_Y, b_fo - mid, 0, z_mid, face, t_fo, +1, 0, false, 0.0, -s, whole_f});
+    L.Take_Rolled_Face({2, WC_ALONG_Z, (b_fo - t_w) / 2, 0, stem_c, stem, t_w, +1, 0, false, 0.0, 0.0, whole_w});
+    L.Take_Rolled_Face({6, WC_ALONG_Z, (b_fo + t_w) / 2, 0, stem_c, stem, t_w, -1, 0, false, 0.0, 0.0, whole_w});
     if (!L.all_round) return;
     L.Take({8, WC_ALONG_Z, 0, 0, tip / 2, tip, t_fo, +1, 0});
     L.Take({10, WC_ALONG_Z, b_fo, 0, tip / 2, tip, t_fo, -1, 0});
@@ -1018,11 +1036,14 @@ void Wc_Build_Line_Section(WeldCheckWork* w) {
 // The area a ring of partial-penetration throats encloses on their
 // midline, half a throat inside the outline: a flat bar's or a tube's
 // rectangle less half the throats of its faces (round a tube's corners at
-// the outer radius less half a throat); any other outline of area A and
-// perimeter U, offset inwards by half the largest throat d, A - U d + 4 d²
-// (its corners turn a right angle four times more out than in), never
-// more. The outline's own area overrated the ring of an RHS 100 x 100 x 10
-// with a = 7 by 16 % (100² for 93²).
+// the outer radius less half a throat); any other profile's real outline
+// (a rolled one's sloped flanges, toes and fillets, a welded one's sharp
+// corners) moved inwards by half the largest throat. The outline's own
+// area overrated the ring of an RHS 100 x 100 x 10 with a = 7 by 16 % (100²
+// for 93²); A - U d + 4 d² with the record's perimeter, which leaves out a
+// channel's flange tips and an angle's leg ends, that of a UPN 100 with a =
+// 3 by 3 % (819 mm² for 796). The outline's depends on the connection
+// alone: kept from case to case.
 double Throat_Ring_Area(const WeldCheckWork* w) {
     const Stahlprofil& p = w->r->profile;
     auto a = [w](int k) { return w->line[k].dir == WC_NONE ? 0.0 : w->line[k].a; };
@@ -1037,7 +1058,18 @@ double Throat_Ring_Area(const WeldCheckWork* w) {
         return std::max(across * down - (4.0 - M_PI) * r_m * r_m, 0.0);
     }
     const double d = a_max / 2.0;
-    return p.U > 0.0 ? std::clamp(p.A - p.U * d + 4.0 * d * d, 0.0, p.A) : p.A;
+    static Kept_By_Inputs<double> kept;
+    bool fresh = false;
+    double& area = kept.At(0, &fresh, p, d);
+    if (fresh) {
+        // Roundings in fine steps: a chord of 1/32 of a quarter circle
+        // stands off it by 0.1 % of its radius.
+        Outline_Ring ring;
+        const int kSteps = 32;
+        if (Profile_Outline_Ring(p, kSteps, &ring)) area = Inward_Offset_Area(ring, d);
+        else area = p.U > 0.0 ? std::clamp(p.A - p.U * d + 4.0 * d * d, 0.0, p.A) : p.A;
+    }
+    return area;
 }
 
 void Wc_Torsion_Modulus(WeldCheckWork* w) {
@@ -1209,18 +1241,13 @@ void Wc_Print_Section_Values(WeldCheckWork* w) {
 int Weld_Check_Rolled_Face_Lengths(const Stahlprofil* profile, double* lengths) {
     Wc_Flange_Faces f;
     if (!profile || !lengths || !Wc_Rolled_Flange_Faces(*profile, &f) || !(f.slope > 0.0)) return 0;
-    // The faces as the layouts lay them (I_Family, Channel, Tee).
-    const double face = Inner_Face_Length(f), h = profile->h;
-    const auto set = [&](std::initializer_list<int> faces, double length) {
-        for (int k : faces) lengths[k] = length;
-        return static_cast<int>(faces.size());
-    };
+    // The faces as the family's layout lays them, not one line laid.
+    Layout L{nullptr, *profile, false, false, 0.0, 0.0, 0.0};
+    L.faces = &f;
+    L.face_lengths = lengths;
     const int type = profile->type;
-    if (In_I_Family(type))
-        return set({WELD_FACE_TOP_INNER_LEFT, WELD_FACE_TOP_INNER_RIGHT, WELD_FACE_BOTTOM_INNER_LEFT,
-                    WELD_FACE_BOTTOM_INNER_RIGHT}, face) +
-               set({WELD_FACE_WEB_LEFT, WELD_FACE_WEB_RIGHT}, h - 2 * f.web);
-    if (type == PROFILTYP_C || type == PROFILTYP_U) return set({1, 4}, face) + set({6}, h - 2 * f.web);
-    if (type == PROFILTYP_T || type == PROFILTYP_HALB_I) return set({1, 5}, face) + set({2, 6}, h - f.web);
-    return 0;
+    if (In_I_Family(type)) I_Family(L, false);
+    else if (type == PROFILTYP_C || type == PROFILTYP_U) Channel(L);
+    else if (type == PROFILTYP_T || type == PROFILTYP_HALB_I) Tee(L);
+    return L.faces_laid;
 }

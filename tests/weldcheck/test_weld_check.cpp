@@ -692,9 +692,26 @@ struct EdgeCase {
     std::vector<std::string> lines;  // present in the report at level 1
 };
 
+// Each case's result, utilisation and report lines at level 1 (each as
+// often in the report as among the case's lines).
+void Expect_Edge_Cases(const std::vector<EdgeCase>& cases) {
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchweissnahtNachweis r = c.make();
+        ListCapture l;
+        EXPECT_EQ(Calc_Weld_Check(&r, l.f(), 1, 0, 0, 0), c.result);
+        EXPECT_NEAR(r.U_w, c.U, 0.0005);
+        const std::vector<std::string> lines = Text_Lines(l.Take());
+        for (const std::string& want : c.lines) {
+            const long n = std::count(c.lines.begin(), c.lines.end(), want);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), want), n) << want;
+        }
+    }
+}
+
 }  // namespace
 
-TEST(WeldCheck, EdgeCasesOfLayoutsSplitsAndMaterials) {
+TEST(WeldCheck, EdgeCasesOfLayouts) {
     const double pi = kPi;
     // Flat bar 100 x 10, a = 4 on all four sides, end craters deducted: the
     // long welds 92 mm at y = +-5, the ends 10 - 8 = 2 mm. Split flange
@@ -703,7 +720,7 @@ TEST(WeldCheck, EdgeCasesOfLayoutsSplitsAndMaterials) {
     const double I_split_y = 4 * (6 * 69.0) * 150 * 150;
     const double I_split_z = 4 * (6 * 69.0 * 34.5 * 34.5 + 6 * 69.0 * 69 * 69 / 12);
     const double R = 80, tube_I = pi * 4 * R * R * R;
-    const std::vector<EdgeCase> cases = {
+    Expect_Edge_Cases({
         // The ends are not effective, so the long welds (92 mm at y = +-5)
         // close no ring and turn about their centroid: I_p = 2 4 92³/12 +
         // 2 (4 92) 5² = 537525 mm⁴. At the top of the left weld (y = 5, z =
@@ -778,6 +795,13 @@ TEST(WeldCheck, EdgeCasesOfLayoutsSplitsAndMaterials) {
          0, U_dir(30e6 * 150 / I_split_y + 10e6 * 69 / I_split_z, 0),
          {T("Naht 1a: ╬ta╬\\w╬r = 6.0 mm╬tl╬\\w╬r = 69.0 mm"_cp), T("Naht 1b: ╬ta╬\\w╬r = 6.0 mm╬tl╬\\w╬r = 69.0 mm"_cp),
           T("Naht 2a: ╬ta╬\\w╬r = 6.0 mm╬tl╬\\w╬r = 69.0 mm"_cp), T("Naht 2b: ╬ta╬\\w╬r = 6.0 mm╬tl╬\\w╬r = 69.0 mm"_cp)}},
+    });
+}
+
+// A split of the shear across welds, the contact share's cap and the
+// profile's tensile strength from its thickness range.
+TEST(WeldCheck, EdgeCasesOfSplitsAndMaterials) {
+    Expect_Edge_Cases({
         {"shear across two welds of a plate, split 2: the weld where N and V_y add governs",
          []() { SchweissnahtNachweis r = Two_Long_Welds(); r.forces.V_z = 0;
                 r.forces.V_y = 50e3; r.shear_split = 2; return r; },
@@ -802,19 +826,7 @@ TEST(WeldCheck, EdgeCasesOfLayoutsSplitsAndMaterials) {
                 Calc_Profile_Cross_Section(&r.profile, nullptr, 0, nullptr); return r; },
          0, std::sqrt(2.0) * 100 / (540 / (1.0 * 1.25)),
          {T("Zugfestigkeit des Profils für den Nahtnachweis:  f╬\\u╬r = 540 N/mm² (t = 20.0 mm)"_cp)}},
-    };
-    for (const EdgeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SchweissnahtNachweis r = c.make();
-        ListCapture l;
-        EXPECT_EQ(Calc_Weld_Check(&r, l.f(), 1, 0, 0, 0), c.result);
-        EXPECT_NEAR(r.U_w, c.U, 0.0005);
-        const std::vector<std::string> lines = Text_Lines(l.Take());
-        for (const std::string& want : c.lines) {
-            const long n = std::count(c.lines.begin(), c.lines.end(), want);
-            EXPECT_EQ(std::count(lines.begin(), lines.end(), want), n) << want;
-        }
-    }
+    });
     SchweissnahtNachweis capped = Two_Long_Welds();
     capped.contact_share = 0.9;
     Calc_Weld_Check(&capped, nullptr, 0, 0, 0, 0);
