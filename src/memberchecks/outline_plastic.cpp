@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/kept_by_inputs.h"
 #include "profiles/parametric_section_values.h"
 #include "profiles/profil.h"
 
@@ -403,6 +404,10 @@ const Plastic_Outline* Get_Section_Outline(const Profilquerschnitt* s) {
         if (!name[0] || Get_Profil_Values(name, v, code) < 1) return nullptr;
         key += name;
         Append(&key, v, sizeof v);
+        // The family is the record's too, which the profile manager may
+        // have rewritten with the same values.
+        const unsigned long files_read = Kept_Inputs_Generation();
+        Append(&key, &files_read, sizeof files_read);
     } else {
         if (s->type != PQ_SHAPE_RHS) return nullptr;
         Append(&key, s->start, sizeof s->start);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cp850.h"
+#include "base/kept_by_inputs.h"
 #include "base/vesk.h"
 #include "drawings/oli_pens.h"
 #include "drawings/xs_weld_plot.h"
@@ -330,6 +331,9 @@ struct Picture_Inputs {
     } points[WELD_CHECK_WELDS][WELD_CHECK_END_POINTS];
     Oli_Pen pens[OLI_PEN_COUNT];
     int roles[15];
+    // A catalogue profile's outline is drawn from its record, which the
+    // profile manager may have rewritten (Kept_Inputs_Generation).
+    unsigned long files_read;
 };
 
 // The picture of the last load case, from the profile's own picture to the
@@ -378,6 +382,7 @@ void Fill_Picture_Inputs(const SchweissnahtNachweis* r, const XSPlotOptions& o, 
                            OliRole_Highlight_Pen,    OliRole_Stiffener_Pen,      OliRole_Stiffener_Face_Pen,
                            OliRole_Bolt_Pattern,     OliRole_Current_Plate_Pen,  OliRole_Current_Plate_Pattern};
     std::memcpy(in->roles, roles, sizeof in->roles);
+    in->files_read = Kept_Inputs_Generation();
 }
 
 double Kept_Or_Drawn_Picture(const SchweissnahtNachweis* r, XSPlotOptions* o, FILE* list, int top,

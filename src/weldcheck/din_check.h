@@ -67,7 +67,8 @@ int Calc_Anschluss_Querschnitt(GeschweissterAnschluss* record);
 // taken over from the profile file, its section model, the geometry of the
 // profile end) from one call to the next while the family, the catalogue
 // flag, the names, the dimensions, radii and weld legs and the state of the
-// profile file stay the same, and the weld line section of that profile end while
+// profile file stay the same and the profile manager has not returned since
+// (Forget_Kept_Inputs), and the weld line section of that profile end while
 // its welds' input stays the same too. Forgets both, as at the start of the
 // process. Never fails.
 void Forget_Din_Profile_End(void);

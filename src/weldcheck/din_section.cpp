@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/kept_by_inputs.h"
 #include "base/textio.h"
 #include "codes/nad_file.h"
 #include "codes/stguete.h"
@@ -617,7 +618,10 @@ namespace {
 // of load cases; all of this is worked out once, kept under what decides it
 // (the family, the catalogue flag, both names, the dimensions and radii and, of a
 // catalogue profile, the state of the profile file), and each load case takes
-// it over. Only the stresses depend on the load.
+// it over. Only the stresses depend on the load. The profile manager may
+// rewrite its file while the window is open without the record or PROFIL
+// changing (a flange's slope, its radii); once it has returned, the end is
+// worked out afresh (Kept_Inputs_Generation).
 
 // What decides the profile end of a record.
 struct Profile_End_Key {
@@ -628,6 +632,7 @@ struct Profile_End_Key {
     int file_known;               // of a catalogue profile: 1 with file the state of PROFIL
     Profile_File_Identity file;
     int manager;                  // the profile manager's database is the catalogue in use
+    unsigned long files_read;     // Kept_Inputs_Generation: the profile files read again
 };
 
 bool Same_Key(const Profile_End_Key& a, const Profile_End_Key& b) {
@@ -636,7 +641,7 @@ bool Same_Key(const Profile_End_Key& a, const Profile_End_Key& b) {
            a.weld_leg_bottom == b.weld_leg_bottom &&
            std::strncmp(a.profile_name, b.profile_name, ANSCHLUSS_NAME_SIZE) == 0 &&
            std::strncmp(a.drawing_name, b.drawing_name, ANSCHLUSS_NAME_SIZE) == 0 && a.file_known == b.file_known &&
-           (!a.file_known || a.file == b.file) && a.manager == b.manager;
+           (!a.file_known || a.file == b.file) && a.manager == b.manager && a.files_read == b.files_read;
 }
 
 Profile_End_Key Key_Of(const GeschweissterAnschluss* r, int T) {
@@ -647,6 +652,7 @@ Profile_End_Key Key_Of(const GeschweissterAnschluss* r, int T) {
     std::memcpy(k.drawing_name, r->drawing_name, sizeof k.drawing_name);
     k.h = r->h, k.b = r->b, k.t = r->t, k.s = r->s, k.r = r->r, k.r_inner = r->r_inner, k.r_toe = r->r_toe;
     k.weld_leg_top = r->weld_leg_top, k.weld_leg_bottom = r->weld_leg_bottom;
+    k.files_read = Kept_Inputs_Generation();
     if (r->catalogue == 1) {
         k.file_known = Profil_File_Identity_At(std::getenv("DATA"), &k.file);
         k.manager = Is_Profile_Manager_Available() == 1;

@@ -4,6 +4,7 @@
 // a user who edits a profile there) in a scripted run of the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -153,6 +154,98 @@ TEST(ProfileManagerEdits, WhatWasReadIsReadAgainOnceTheManagerReturns) {
     EXPECT_EQ(VEK_Recorded_Messages().size(), 2u);
     Reset_Profile_Catalogue();
     Reset_Profil_Library();
+}
+
+namespace {
+
+// SONDER1 as the manager's file holds it: a channel 300 x 100 x 10 x 16, r
+// 16 and 8, its flanges sloped `slope` (t_f halfway along them).
+std::string Sloped_Channel(double slope) {
+    return testutil::ProfilData_Record(1, 2, "SONDER1", "",
+                                       testutil::To_ProfilData(testutil::Rounded_Section('U', 30, 10, 1, 1.6, 1.6, 0.8, slope)));
+}
+
+// The welds' utilisation in the final result of a one-case list; NAN
+// without one.
+double Final_Weld_U(const std::string& list) {
+    const size_t row = list.find("Schwei\xE1n\x84hte\xCEtLk 1", list.find("Maximale Ausnutzung:"));
+    const size_t at = row == std::string::npos ? row : list.find("r = ", row);
+    double U = NAN;
+    if (at != std::string::npos) std::sscanf(list.c_str() + at + 4, "%lf", &U);
+    return U;
+}
+
+}  // namespace
+
+// SONDER1 at 5 % in the manager's file, a connection of it opened in the
+// window and its chart looked at (every case checked with the 5 % outline),
+// then the manager called, the slope rewritten to 8 % there and SONDER1
+// taken again, the list printed and the connection saved: the window's
+// list is the batch path's of the saved file beside the manager's 8 %
+// file, under both codes. Before, the DIN check kept the profile end it
+// had worked out of the 5 % record (its key, the record's dimensions and
+// PROFIL, were the same) and the window printed U_w 0.363 against the
+// batch's 0.368. The two slopes give the welds other places: t_f is held
+// halfway along the flange, so at 8 % the tips are thinner (16 - 0.08 x 45
+// against 16 - 0.05 x 45 mm at the toe's start) and the inner faces lie
+// steeper, the welds along tips and inner faces shorter and nearer the
+// web's axis, and the profile's own section smaller: the 5 % list's U_w
+// must differ, or the comparison could not tell the two records apart.
+// DIN: a 4 all round, N -150, V_z 20, V_y 6, M_z 4, M_y 3, M_x 0.5.
+TEST(ProfileManagerEdits, TheWindowChecksTheSlopeTheManagerWrote) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code ? "DIN" : "EN");
+        Desktop d;
+        const std::string he280a =
+            testutil::ProfilData_Record(0, 3, "HE280A", "", testutil::To_ProfilData(testutil::Shipped_Values("HE280A")));
+        testutil::Write_File(d.dir.file("data/ProfilData.bin"), he280a + Sloped_Channel(0.05));
+        testutil::Write_File(d.dir.file("temp/ProfilData.1"), he280a + Sloped_Channel(0.08));
+        testutil::Write_File(d.dir.file("temp/answer"), "SONDER1\n");
+        testutil::Install_Editing_Manager(d.dir.file("exec"));
+        {
+            testutil::Record k;
+            SchweissnahtAnschluss* r = &k.r;
+            {
+                testutil::ScopedEnv data("DATA", d.dir.file("data")), exec("EXEC", d.dir.file("exec"));
+                Reset_Profile_Catalogue();
+                Reset_Profil_Library();
+                Enable_Profile_Manager();
+                Default_Schweissnaht(r);
+                const Materialparameter_Record m = r->naht.profile.material;
+                ASSERT_EQ(Init_Profile_From_Name(&r->naht.profile, "SONDER1"), 0);
+                r->naht.profile.material = m;
+                Reset_Profile_Catalogue();
+                Reset_Profil_Library();
+            }
+            r->code_setting = code, r->gamma_M = 1.1, r->section_check = 1;
+            Nahtbild& n = r->naht;
+            n.plate.t = 20, n.all_round = 1, n.full_length = 1, n.contact_fraction = 0;
+            n.a_w = n.a_w_fo = n.a_w_fu = 4;
+            n.weld_count = std::max(0, Get_Profile_Plate_Elements(&n.profile, n.length, n.number));
+            for (int i = 0; i < n.weld_count; ++i) n.throat[i] = 4;
+            Update_Weld_Layout(&n, nullptr, 0);
+            Alloc_Lasten(r, 1);
+            std::snprintf(r->loads[0].name, sizeof r->loads[0].name, "LK 1");
+            Schnittkraefte& f = r->loads[0].forces;
+            f.N = -150e3, f.V_z = 20e3, f.V_y = 6e3, f.M_z = 4e6, f.M_y = 3e6, f.M_x = 0.5e6;
+            d.Add_Connection("A001", r, "1 Rinne\n");
+        }
+        ASSERT_EQ(d.Run("A001 0 1 1 -refresh"), 1) << d.err;
+        const double U5 = Final_Weld_U(d.File("A001_01.OLI"));
+        std::filesystem::remove(d.project + "/A001_01.OLI");
+        // The chart, the input page, the manager, the list printed, saved.
+        const std::string manager = "click " + std::to_string(kManagerButton[0]) + " " + std::to_string(kManagerButton[1]) + "\n";
+        testutil::Write_File(d.dir.file("script.txt"), "click 181 30\nclick 39 30\n" + manager + Bar_Button(kPrintButton) +
+                                                           Bar_Button(kEndButton) + "key 13\n");
+        ASSERT_EQ(d.Run("A001 0 1 1", true, "VEK_SCRIPT='" + d.dir.file("script.txt") + "'"), 1) << d.err;
+        ASSERT_EQ(testutil::Read_File(d.dir.file("temp/calls")), "1\n");
+        ASSERT_EQ(testutil::Read_File(d.dir.file("data/ProfilData.bin")), he280a + Sloped_Channel(0.08));
+        const std::string window = d.File("A001_01.OLI"), batch = testutil::Batch_List_Beside_Manager(d);
+        const double U8 = Final_Weld_U(batch);
+        EXPECT_GT(std::fabs(U8 - U5), 0.002) << U5 << " " << U8;
+        EXPECT_EQ(Final_Weld_U(window), U8);
+        EXPECT_EQ(window, batch);
+    }
 }
 
 // The manager removed the connection's own profile and the user cancelled:
