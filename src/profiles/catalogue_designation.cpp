@@ -349,6 +349,9 @@ bool Spelled_Out(const Parts& p, Builder* b) {
     b->Nominal(STATED_H, h);
     b->Nominal(STATED_B, w);
     b->Nominal(STATED_WALL, t);
+    // An angle of the tables is held to its published root radius as a
+    // channel is (L 100 x 10 with 18 mm for its 12 took an area 1 % high).
+    if (letter == 'L') b->published = Spelled(p);
     return true;
 }
 
@@ -452,8 +455,11 @@ void Hold_To_Published(const Published_Size& t, Builder* b) {
     b->Drop(STATED_ROOT);
     if (!b->Holds(STATED_H)) Published(b, STATED_H, t.h, DIMENSION_SHARE);
     if (!b->Holds(STATED_B)) Published(b, STATED_B, t.b, DIMENSION_SHARE);
-    Published(b, STATED_WEB, t.t_w, DIMENSION_SHARE);
-    Published(b, STATED_FLANGE, t.t_f, DIMENSION_SHARE);
+    // An angle's name spells its wall already.
+    if (t.letter != 'L') {
+        Published(b, STATED_WEB, t.t_w, DIMENSION_SHARE);
+        Published(b, STATED_FLANGE, t.t_f, DIMENSION_SHARE);
+    }
     for (const Stated_Range& r : slope) b->Add(r.kind, r.lo, r.hi, r.value);
     if (*t.r_1) Published(b, STATED_ROOT, t.r_1, t.root_derived ? DERIVED_ROOT_SHARE : ROOT_SHARE);
     else if (rolled) b->Root();

@@ -123,8 +123,17 @@ void Fit_Quantities(const Record& r, const Catalogue_Outline& o, const Catalogue
         {Q_I_W, t.warping.lo * (t.warping_of_plates ? v.I_w_plates : v.I_w[0]),
          t.warping.hi * (t.warping_of_plates ? v.I_w_plates : v.I_w[1]), margin},
     };
-    for (const Expected& e : expected) {
+    for (Expected e : expected) {
         const int index = r.at->quantity[e.q];
+        // A value held to its outline within its series' spread may lie
+        // beyond it by its own rounding as well: a table of two figures
+        // rounds by more than the margin of three (U 30 x 15's I_z of 0.38
+        // cm^4 by 1.3 %). The own name's area has its rounding already.
+        const bool rounded = e.q != Q_TAN && e.q != Q_I_T && e.q != Q_I_W && !(e.q == Q_A && r.series == SERIES_ANY);
+        if (rounded) {
+            const double rounding = Quantity_Rounding(r, e.q);
+            e.share = {e.share.below + rounding, e.share.above + rounding};
+        }
         // The ties already on a quantity (the area a mass per metre gives)
         // hold beside the outline's. The series held to the plates' sum
         // publish every torsion constant: none holds a worked-out one.
@@ -213,7 +222,7 @@ Fit Evaluate(const Record& r, std::vector<Fit>* each = nullptr) {
     std::vector<Fit> best_each;
     for (double slope : slopes) {
         Record t = r;
-        t.Dim(DIM_SLOPE) = 100 * slope;
+        t.slope_read = slope;
         std::vector<Fit> fits;
         const Fit f = Evaluate_Outlines(t, each ? &fits : nullptr);
         const bool better = f.agrees != best.agrees ? f.agrees : f.misfit < best.misfit;
@@ -472,8 +481,13 @@ Catalogue_Disagreement Judge(const Record& r) {
 
 int Catalogue_Record_Outline(char letter, const float* values, Catalogue_Outline* outline) {
     if (!values || !outline) return 0;
+    Record r = Make_Record(letter, 0, nullptr, values, PROFIL_LAYOUT, PROFIL_COUNT);
+    // Value 27 cannot tell the slope of a flange whose root fillet begins
+    // where t_f stands (U 40 x 20): the slope the record's values fit, as
+    // the judgement reads it, not parallel flanges it was never judged with.
+    if (Slope_Untold(r)) r.slope_read = Evaluate(r).slope;
     Catalogue_Outline outlines[2];
-    Record_Outlines(Make_Record(letter, 0, nullptr, values, PROFIL_LAYOUT, PROFIL_COUNT), outlines);
+    Record_Outlines(r, outlines);
     *outline = outlines[0];
     return letter && std::strchr("DTULRZ", letter) ? 1 : 0;
 }

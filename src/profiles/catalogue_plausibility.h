@@ -74,7 +74,8 @@ Catalogue_Disagreement Check_Profil_Outline(char letter, const float* values, co
 // The outline of a PROFIL record as that judgement reads it: dimensions and
 // radii of the record, the slope of sloped flanges from value 27 with t_f
 // standing at a fixed share of the width (double-T and tees b/4 from the
-// tip, channels b/2). 1 for the families with a polygon outline (D, T, U,
+// tip, channels b/2); where value 27 cannot tell the slope (the root fillet
+// begins where t_f stands), the standard slope the record's values fit. 1 for the families with a polygon outline (D, T, U,
 // L, R, Z), 0 for the others and for null arguments; *outline is filled
 // whenever both arguments are given.
 int Catalogue_Record_Outline(char letter, const float* values, Catalogue_Outline* outline);

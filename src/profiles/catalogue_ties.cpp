@@ -73,26 +73,33 @@ static bool Stated_Slope(const Record& r, double* slope) {
     return false;
 }
 
-// A ProfilData.bin record of a flanged family may leave its flanges' slope
-// untold: value 37 (per cent) and value 29 (PROFIL's value 27) both 0 or
-// below. Where its designation states no slope either, the slope is the
-// standard one its values fit (Evaluate).
-bool Slope_Untold(const Record& r) {
-    double stated;
-    return !r.at->profil && Flanges_May_Slope(r.letter) && !(r.Dim(DIM_SLOPE) > 0) &&
-           !(r.x[r.at->reach] > 0) && !Stated_Slope(r, &stated);
+bool Reach_Tells_Slope(const Record& r) {
+    double nominal;
+    const double run = Slope_Run(r.letter, r.Dim(DIM_B), r.Dim(DIM_TW), std::max(r.Dim(DIM_R1), 0.0), &nominal);
+    return Flanges_May_Slope(r.letter) && std::fabs(run) > 0.01;
 }
 
-// The slope of a record's flanges: PROFIL's from value 27; ProfilData.bin's
-// from value 37, where that is not given from value 29, where neither is
-// the slope its designation states (parallel where it states none).
+// Whether the record's own values tell its flanges' slope: PROFIL's value
+// 27, ProfilData.bin's value 37, else its value 29.
+static bool Own_Slope_Told(const Record& r) {
+    if (r.at->profil) return Reach_Tells_Slope(r);
+    return r.Dim(DIM_SLOPE) > 0 || (r.x[r.at->reach] > 0 && Reach_Tells_Slope(r));
+}
+
+bool Slope_Untold(const Record& r) {
+    double stated;
+    return Flanges_May_Slope(r.letter) && !Own_Slope_Told(r) && !Stated_Slope(r, &stated);
+}
+
 double Record_Slope(const Record& r) {
     double nominal, stated;
-    if (r.at->profil) return Profil_Slope(r, &nominal);
-    const double p = r.Dim(DIM_SLOPE);
-    if (p > 0 || !Flanges_May_Slope(r.letter)) return Percent_Slope(p);
-    if (r.x[r.at->reach] > 0) return Profil_Slope(r, &nominal);
-    return Stated_Slope(r, &stated) ? stated : 0;
+    if (!Flanges_May_Slope(r.letter)) return r.at->profil ? 0 : Percent_Slope(r.Dim(DIM_SLOPE));
+    if (!Own_Slope_Told(r)) {
+        if (Stated_Slope(r, &stated)) return stated;
+        return std::isfinite(r.slope_read) ? r.slope_read : 0;
+    }
+    if (!r.at->profil && r.Dim(DIM_SLOPE) > 0) return Percent_Slope(r.Dim(DIM_SLOPE));
+    return Profil_Slope(r, &nominal);
 }
 
 // The outlines a record may stand for: one, or two for a sloped flange,
@@ -104,7 +111,8 @@ int Record_Outlines(const Record& r, Catalogue_Outline out[2]) {
     const double h = r.Dim(DIM_H), b = r.Dim(DIM_B), t_w = r.Dim(DIM_TW), t_f = r.Dim(DIM_TF);
     Catalogue_Outline o{r.letter, h, b, t_w, t_f, std::max(r.Dim(DIM_R1), 0.0), r.Dim(DIM_R2), 0, 0};
     if (r.at->profil) {
-        o.slope = Profil_Slope(r, &o.nominal_from_tip);
+        Profil_Slope(r, &o.nominal_from_tip);
+        o.slope = Record_Slope(r);
     } else {
         if (r.letter == 'E') o.t_w = t_f;  // the elliptical section's wall stands as t_f
         if (Flanges_May_Slope(r.letter)) {
@@ -147,6 +155,13 @@ static std::vector<double> Toe_Shares(char letter) {
     if (letter == 'T') return {0.5, 0.6};
     return {0.5};
 }
+// A table that gives its radii to the half millimetre writes the toe
+// radius of a root radius of 4.5 mm as 2 (DIN 1026-1's U 30 x 15), 11 % under
+// its half: a toe radius within a quarter millimetre (cm here, and the
+// float's rounding) of its share agrees whatever the share's band.
+constexpr double TOE_ROUNDING = 0.025 + 1e-6;
+static double Toe_Rounding_Residual(double r_2, double expected) { return std::fabs(r_2 - expected) / TOE_ROUNDING; }
+
 static Share Toe_Tolerance(char letter) {
     switch (letter) {
     case 'D': return {0.022, 0.018};
@@ -302,7 +317,8 @@ std::vector<Tie> Ties(const Record& r) {
         if (x_r2 > 0 && x_r1 > 0) {
             double residual = BROKEN;
             for (double share : Toe_Shares(r.letter))
-                residual = std::min(residual, Ratio_Residual(x_r2, share * x_r1, Toe_Tolerance(r.letter)));
+                residual = std::min({residual, Ratio_Residual(x_r2, share * x_r1, Toe_Tolerance(r.letter)),
+                                     Toe_Rounding_Residual(x_r2, share * x_r1)});
             ties.push_back({residual, {r2, r1, -1}});
         }
         break;
@@ -325,7 +341,7 @@ std::vector<Tie> Ties(const Record& r) {
     // library hands it on as such): it ties the root radius as there, and
     // the slope of value 37 where that is given.
     const int reach = at.reach;
-    if (!at.profil && r.x[reach] > 0 && Flanges_May_Slope(r.letter)) {
+    if (!at.profil && r.x[reach] > 0 && Reach_Tells_Slope(r)) {
         double nominal;
         const double told = Profil_Slope(r, &nominal), given = r.x[slope];
         double residual = Slope_Residual(told);
@@ -405,23 +421,56 @@ double Stated_Rounding(double x) {
     return unit / 2 / std::fabs(x);
 }
 
+double Value_Rounding(double x) {
+    if (!std::isfinite(x) || x == 0) return 0;
+    const double two_figures = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1) / std::fabs(x);
+    return std::min(Stated_Rounding(x), two_figures);
+}
+
+// The rounding of the distance of a modulus's extreme fibre, a share of
+// it: a channel's e_y and a tee's e_z are their tables' measured values;
+// every other centroid lies where symmetry puts it (h/2, b/2) and an angle's
+// or a zed's fibres are their outline's.
+static double Fibre_Rounding(const Record& r, Quantity w) {
+    const Layout& at = *r.at;
+    const double e_z = r.x[at.quantity[Q_E_Z]], e_y = r.x[at.quantity[Q_E_Y]];
+    double e = 0, z = 0;
+    if (r.letter == 'T' && (w == Q_W_1_TOP || w == Q_W_1_BOTTOM)) e = e_z, z = w == Q_W_1_TOP ? r.Dim(DIM_H) - e_z : e_z;
+    if (r.letter == 'U' && (w == Q_W_2_LEFT || w == Q_W_2_RIGHT)) e = e_y, z = w == Q_W_2_LEFT ? e_y : r.Dim(DIM_B) - e_y;
+    return z > 0 ? Value_Rounding(e) * std::fabs(e) / z : 0;
+}
+
+double Quantity_Rounding(const Record& r, Quantity q) {
+    const Layout& at = *r.at;
+    const double own = Value_Rounding(r.x[at.quantity[q]]);
+    Quantity moment;
+    switch (q) {
+    case Q_W_1_TOP: case Q_W_1_BOTTOM: moment = Q_I_1; break;
+    case Q_W_2_LEFT: case Q_W_2_RIGHT: moment = Q_I_2; break;
+    default: return own;
+    }
+    return std::max(own, Value_Rounding(r.x[at.quantity[moment]]) + Fibre_Rounding(r, q));
+}
+
 // A tie of two stored values a and b that are to be equal within share
 // (and their own rounding): each named with the other as its value.
 static void Same_Value_Ties(const Record& r, int a, int b, double share, std::vector<Value_Tie>* ties) {
     const double x = r.x[a], y = r.x[b];
     if (a < 0 || b < 0 || !(std::fabs(y) > 0)) return;
-    const double allowed = std::max(share, Stated_Rounding(x) + Stated_Rounding(y));
+    const double allowed = std::max(share, Value_Rounding(x) + Value_Rounding(y));
     const double residual = std::isfinite(x / y) ? std::fabs(x / y - 1) / allowed : BROKEN;
     ties->push_back({a, residual, y});
     ties->push_back({b, residual, x});
 }
 
 // A modulus W at a fibre z (a range [z_lo, z_hi] where the outline's
-// fibre lies between a sharp corner and a rounded toe) of the moment I.
-static void Modulus_Tie(const Record& r, int w, int i, double z_lo, double z_hi, std::vector<Value_Tie>* ties) {
+// fibre lies between a sharp corner and a rounded toe) of the moment I;
+// fibre, the rounding of z as a share of it.
+static void Modulus_Tie(const Record& r, int w, int i, double z_lo, double z_hi, double fibre,
+                        std::vector<Value_Tie>* ties) {
     const double W = r.x[w], I = r.x[i];
     if (!(I > 0) || !(z_hi > 0)) return;
-    const double allowed = std::max(MODULUS_TIE, Stated_Rounding(W) + Stated_Rounding(I));
+    const double allowed = std::max(MODULUS_TIE, Value_Rounding(W) + Value_Rounding(I) + fibre);
     const double z = std::clamp(I / W, z_lo, z_hi), ratio = W * z / I;
     const double residual = std::isfinite(ratio) ? std::fabs(ratio - 1) / allowed : BROKEN;
     ties->push_back({w, residual, I / z});
@@ -438,7 +487,7 @@ std::vector<Value_Tie> Section_Value_Ties(const Record& r, const Catalogue_Secti
         // of its range of moduli.
         const auto fibre = [&](Quantity w, Quantity i, const double* W, double I) {
             const double a = I / W[0], b = I / W[1];
-            Modulus_Tie(r, q(w), q(i), std::min(a, b), std::max(a, b), &ties);
+            Modulus_Tie(r, q(w), q(i), std::min(a, b), std::max(a, b), 0, &ties);
         };
         fibre(Q_W_1_TOP, Q_I_1, v.W_1_top, v.I_1);
         fibre(Q_W_1_BOTTOM, Q_I_1, v.W_1_bottom, v.I_1);
@@ -447,10 +496,10 @@ std::vector<Value_Tie> Section_Value_Ties(const Record& r, const Catalogue_Secti
     } else {
         const double h = r.Dim(DIM_H), b = r.letter == 'K' ? h : r.Dim(DIM_B);
         const double e_z = r.x[q(Q_E_Z)], e_y = r.x[q(Q_E_Y)];
-        Modulus_Tie(r, q(Q_W_1_TOP), q(Q_I_1), h - e_z, h - e_z, &ties);
-        Modulus_Tie(r, q(Q_W_1_BOTTOM), q(Q_I_1), e_z, e_z, &ties);
-        Modulus_Tie(r, q(Q_W_2_LEFT), q(Q_I_2), e_y, e_y, &ties);
-        Modulus_Tie(r, q(Q_W_2_RIGHT), q(Q_I_2), b - e_y, b - e_y, &ties);
+        Modulus_Tie(r, q(Q_W_1_TOP), q(Q_I_1), h - e_z, h - e_z, Fibre_Rounding(r, Q_W_1_TOP), &ties);
+        Modulus_Tie(r, q(Q_W_1_BOTTOM), q(Q_I_1), e_z, e_z, Fibre_Rounding(r, Q_W_1_BOTTOM), &ties);
+        Modulus_Tie(r, q(Q_W_2_LEFT), q(Q_I_2), e_y, e_y, Fibre_Rounding(r, Q_W_2_LEFT), &ties);
+        Modulus_Tie(r, q(Q_W_2_RIGHT), q(Q_I_2), b - e_y, b - e_y, Fibre_Rounding(r, Q_W_2_RIGHT), &ties);
         Same_Value_Ties(r, q(Q_I_1), q(Q_I_Y), SAME_VALUE_TIE, &ties);
         Same_Value_Ties(r, q(Q_I_2), q(Q_I_Z), SAME_VALUE_TIE, &ties);
     }

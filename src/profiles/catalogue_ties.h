@@ -13,6 +13,7 @@
 #define PROFILES_CATALOGUE_TIES_H
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "profiles/catalogue_bands.h"
@@ -55,6 +56,10 @@ struct Record {
     // the record; judged unless `statements` is 0.
     Designation_Statement stated[2];
     int statements = 0;
+    // The slope the record is read with where neither it nor its
+    // designation tells one (Evaluate tries the standards' slopes); not a
+    // number otherwise.
+    double slope_read = NAN;
     double& Dim(Bad_Dimension d) { return x[at->dimension[d]]; }
     double Dim(Bad_Dimension d) const { return x[at->dimension[d]]; }
 };
@@ -89,14 +94,21 @@ double Slope_Run(char letter, double b, double t_w, double r_1, double* nominal_
 // without a slope, as it comes (the callers drop what single precision
 // leaves of parallel flanges).
 double Reach_Slope(char letter, double b, double t_w, double t_f, double r_1, double reach, double* nominal_from_tip);
-// A ProfilData.bin record of a flanged family may leave its flanges' slope
-// untold: value 37 (per cent) and value 29 (PROFIL's value 27) both 0 or
-// below. Where its designation states no slope either, the slope is the
-// standard one its values fit (Evaluate).
+// Whether value 27 (ProfilData.bin's 29) can tell a flange's slope: not
+// where the root fillet begins within 0.1 mm of where t_f stands, as U 40 x
+// 20's does (20 - 5 - 5 = 20 / 2 mm), for there the flange is t_f thick
+// whatever its slope.
+bool Reach_Tells_Slope(const Record& r);
+// A record of a flanged family may leave its flanges' slope untold: a
+// ProfilData.bin record with value 37 (per cent) 0 or below and no value 29
+// that tells one, a PROFIL record whose value 27 cannot tell it. Where its
+// designation states no slope either, the slope is the standard one its
+// values fit (Evaluate).
 bool Slope_Untold(const Record& r);
 // The slope of a record's flanges: PROFIL's from value 27; ProfilData.bin's
-// from value 37, where that is not given from value 29, where neither is
-// the slope its designation states (parallel where it states none).
+// from value 37, where that is not given from value 29; where neither tells
+// one, the slope its designation states (else the slope it is read with,
+// parallel where none is set).
 double Record_Slope(const Record& r);
 // The outlines a record may stand for: one, or two for a sloped flange,
 // whose t_f stands where the standard of the profile puts it: the European
@@ -138,7 +150,8 @@ struct Value_Tie {
 // gives its second moment: the spread measured over the catalogue (W 310 x
 // 310 x 415 +0.84 %, W 840 x 405 x 299 -0.75 %) and the margin of 0.5 %,
 // rounded up; the stored values' own rounding where it is coarser (S 75 x
-// 60 x 8.5's I_z of 19 cm^4, two figures).
+// 60 x 8.5's I_z of 19 cm^4, two figures): the sum of the modulus's, the
+// moment's and a measured centroid's (Quantity_Rounding).
 constexpr double MODULUS_TIE = 0.014;
 // How closely a value the file states twice agrees with itself (the
 // principal moments of a section whose axes are principal, and the two
@@ -147,6 +160,20 @@ constexpr double SAME_VALUE_TIE = 0.005;
 // Half a unit of the last digit a stored value is given to, as a share of
 // it (19 gives 2.6 %, 6.28 0.08 %); 0 for 0 and what is no number.
 double Stated_Rounding(double x);
+// The rounding of a value as a table gives it: half a unit of its last
+// digit (Stated_Rounding), never coarser than two significant figures, the
+// fewest a table gives a section value with (a stored 2000 is 2.0e3 at
+// least, not anything from 1500 to 2500).
+double Value_Rounding(double x);
+// The rounding of quantity q as the record holds it, a share of it: the
+// value's own; an elastic modulus's, where coarser, that of the moment and
+// the fibre distance it is worked out from, with a channel's or a tee's
+// centroid as its table gives it (DIN 1026-1's U 30 x 15: I_z 0.38, e_y
+// 0.52, so that 0.38 / 0.52 at the web's back carries 2.3 %). A value
+// rounded to n significant figures lies within half a unit of its n-th
+// figure of the exact one; a quotient of such values within the sum of
+// their shares.
+double Quantity_Rounding(const Record& r, Quantity q);
 // The ties among the record's section values that hold for every table: an
 // elastic modulus is its second moment over the distance of its extreme
 // fibre (the record's own centroid; rotated principal axes, angles and

@@ -11,6 +11,7 @@
 #include "base/cp850.h"
 #include "base/textio.h"
 #include "platform/msgbox.h"
+#include "profiles/catalogue_plausibility.h"
 #include "profiles/catalogue_ties.h"
 #include "profiles/profil.h"
 #include "profiles/profil_file.h"
@@ -193,12 +194,13 @@ int Read_Profil_End_Form(const char* name, Profil_End_Form* form) {
     if (Look_Up_Catalogue_Record(name, &record) != PROFIL_LOOK_UP_FOUND) return 0;
     const char letter = record.code[PROFIL_CODE_BYTES - 1];
     const float* v = record.values;
-    const double t_f = v[3], r_1 = std::max(static_cast<double>(v[25]), 0.0);
+    const double t_f = v[3];
     // The slope the record's value 27 tells (the catalogue judged the record
     // with it): the flange's thickness where the root fillet begins (a
-    // tee's at the web) against its nominal thickness at the run's start.
-    double nominal = 0;
-    double slope = catalogue::Reach_Slope(letter, v[1], v[2], t_f, r_1, v[27], &nominal);
+    // tee's at the web) against its nominal thickness at the run's start;
+    // where the fillet begins where t_f stands, the slope its values fit.
+    Catalogue_Outline judged;
+    double slope = Catalogue_Record_Outline(letter, v, &judged) ? judged.slope : 0;
     if (!(std::fabs(slope) >= 1e-3)) slope = 0;
     form->toe_radius = 10.0 * std::max(static_cast<double>(v[26]), 0.0);
     form->root_fillet_end = 10.0 * v[27];

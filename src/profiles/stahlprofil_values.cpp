@@ -20,6 +20,7 @@
 #include "dialogs/messages.h"
 #include "printlist/oli_para.h"
 #include "printlist/verdict.h"
+#include "profiles/catalogue_plausibility.h"
 #include "profiles/parametric_section_values.h"
 #include "profiles/profil.h"
 #include "profiles/profile_catalogue.h"
@@ -853,9 +854,16 @@ double Calc_Channel_Flange_Slope(const float* x) {
     // thinner than t_f (U 40 x 20: 0.5 mm beyond, 5.46 mm for 5.5 at 8 %),
     // read as the record was judged; such a channel stood with parallel
     // flanges here and with its slope on the profile manager's outline.
+    // Where the fillet begins at the half width itself (U 40 x 20 of 20 -
+    // 5 - 5 mm) value 27 is t_f + r_1 whatever the slope: the slope is the
+    // one the record's values fit, as the catalogue judged it.
     const double b = x[1], t_w = x[2], t_f = x[3], r_1 = x[25];
     const double run = b / 2 - t_w - r_1, t = x[27] - r_1;
-    if (!(x[27] > 0) || !(std::fabs(run) > 0.01) || !std::isfinite(t)) return 0;
+    if (!(x[27] > 0) || !std::isfinite(t)) return 0;
+    if (!(std::fabs(run) > 0.01)) {
+        Catalogue_Outline o;
+        return Catalogue_Record_Outline('U', x, &o) && o.slope > 0 && o.slope < 0.5 ? o.slope : 0;
+    }
     const double slope = (t - t_f) / run;
     return slope > 0 && slope < 0.5 ? slope : 0;
 }
