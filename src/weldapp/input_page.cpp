@@ -482,6 +482,14 @@ namespace {
 // all-round or full-penetration weld hides them: the record's weld kind is
 // then that weld's, and the single welds take their own back when chosen.
 int g_single_butt_weld = 0;
+
+// The single welds' kind as the user chose it: the field's while they are
+// chosen; while another arrangement hides them the field shows that
+// weld's kind, and theirs is the one kept for them.
+int Single_Weld_Kind() {
+    const Nachweis_Page_Variables& v = Nachweis_Page;
+    return v.arrangement == ANORDNUNG_EINZELNAEHTE ? v.butt_weld : g_single_butt_weld;
+}
 }  // namespace
 
 void Record_to_Sheet(SchweissnahtAnschluss* record) {
@@ -762,6 +770,15 @@ bool g_round_single = false;
 // uses it, but the input file holds it for every profile).
 Kept_Throat g_kept_fu;
 
+// The numbers, by slot, of the faces only a weld all round uses (an I
+// section's flange ends), as the single welds' layout numbered them off: a
+// weld all round chosen again numbers them as they were, and a switch
+// undone leaves the weld table as it was. 0: none kept. Another profile's
+// table is laid anew and keeps none.
+int g_all_round_numbers[NAHT_SLOTS];
+
+void Forget_All_Round_Numbers() { std::fill(g_all_round_numbers, g_all_round_numbers + NAHT_SLOTS, 0); }
+
 // Why the lengths of the single welds changed.
 enum Length_Change {
     LENGTHS_CUT,      // longer than the edge of the profile they lie on
@@ -915,7 +932,7 @@ Ec_Choices g_ec_choices;
 
 void Keep_Ec_Choices(SchweissnahtAnschluss* r) {
     if (!r || r->code_setting != CODE_SETTING_DIN18800 || !Nachweis_Page.code_is_ec || g_ec_choices.kept) return;
-    g_ec_choices = Ec_Choices{true, r->weld_method, r->section_method, Nachweis_Page.butt_weld};
+    g_ec_choices = Ec_Choices{true, r->weld_method, r->section_method, Single_Weld_Kind()};
 }
 
 void Keep_Ec_Choices_Of_File(const SchweissnahtAnschluss* r) {
@@ -938,7 +955,9 @@ void Follow_Code(SchweissnahtAnschluss* r, bool was_ec) {
         if (!was_ec && g_ec_choices.kept) {
             r->weld_method = g_ec_choices.weld_method;
             r->section_method = g_ec_choices.section_method;
-            v.butt_weld = g_ec_choices.butt_weld;
+            // The single welds' kind, theirs while they are hidden.
+            if (v.arrangement == ANORDNUNG_EINZELNAEHTE) v.butt_weld = g_ec_choices.butt_weld;
+            else g_single_butt_weld = g_ec_choices.butt_weld;
         }
         g_ec_choices.kept = false;
         return;
@@ -1028,6 +1047,7 @@ void Take_Profile_Change(SchweissnahtAnschluss* record, Profile_Change& c) {
     c.laid_anew = other_profile && accepted.kind == STAHLPROFIL_KIND_DIMENSIONS &&
                   prev.kind == STAHLPROFIL_KIND_DIMENSIONS && accepted.type == prev.type;
     if (other_profile) {
+        Forget_All_Round_Numbers();
         const Weld_Edges old_edges = Laid_Weld_Edges(&accepted, c.lengths_before);
         n.weld_count = std::max(0, Lay_Page_Welds(&n.profile, n.length, n.number));
         if (c.laid_anew) Lay_Welds_Along_Changed_Edges(n, old_edges, c);
@@ -1083,7 +1103,16 @@ void Lay_Out_Welds(SchweissnahtAnschluss* record, double* before) {
     if (n.weld_kind == WELD_FILLET && !n.all_round) Report_Restored_Cut_Throats(n);
     std::copy(n.throat, n.throat + NAHT_SLOTS, before);
     const double fu_before = n.a_w_fu;
+    if (n.all_round) {
+        for (int i = 0; i < NAHT_SLOTS; i++)
+            if (n.number[i] == 0 && g_all_round_numbers[i] > 0) n.number[i] = g_all_round_numbers[i];
+        Forget_All_Round_Numbers();
+    }
+    int numbers[NAHT_SLOTS];
+    std::copy(n.number, n.number + NAHT_SLOTS, numbers);
     Update_Weld_Layout(&n, nullptr, 0);
+    for (int i = 0; i < NAHT_SLOTS && !n.all_round; i++)
+        if (numbers[i] > 0 && n.number[i] == 0) g_all_round_numbers[i] = numbers[i];
     if (fu_before > 0.0 && n.a_w_fu == 0.0) g_kept_fu = Kept_Throat{true, fu_before, 0.0};
     // A butt weld all round lays the hidden single welds as its layout
     // does: what was typed for them comes back with them.
@@ -1266,6 +1295,7 @@ void Forget_Kept_Welds(void) {
     g_other_kind = 0;
     g_round_single = false;
     g_kept_fu = Kept_Throat{};
+    Forget_All_Round_Numbers();
     g_files_read = Profile_Files_Generation();
     for (Shown_Slot& slot : g_shown) slot = Shown_Slot{};
     g_refreshes = 0;

@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "support/testutil.h"
 #include "weldapp/connection_preview.h"
+#include "weldapp/filed_corpus.h"
 #include "weldapp/input_page.h"
 #include "weldapp/record_fixture.h"
 #include "weldcheck/weldelem.h"
@@ -1060,29 +1061,84 @@ TEST_F(InputPage, AWfuComesBackAfterATee) {
         }
 }
 
-// Before the input file is written the save names what the page keeps and
-// the file cannot hold, each with what comes back when it is opened; the
-// file written and read again gives back exactly that. HE 280 A (t_f 13,
-// t_w 8): the full-penetration weld's faces take the halves of the parts,
-// 6.5 and 4.0 mm; a butt weld of the flange 13 - max(0.2 * 13, 3) = 10,
-// from both sides 5.0 mm, of the web 8 - 3 = 5, from both sides 2.5 mm.
-TEST_F(InputPage, TheSaveNamesWhatTheInputFileCannotHold) {
-    Nahtbild& n = rec_.r.naht;
-    auto single = [&] {
-        Choose(rec_, ANORDNUNG_EINZELNAEHTE);
-        for (int k = 0; k < NAHT_SLOTS; k++)
-            if (n.number[k] > 0) n.throat[k] = k == WELD_FACE_WEB_LEFT || k == WELD_FACE_WEB_RIGHT ? 4.0 : 6.5;
-        Apply_Sheet_to_Record(&rec_.r);
-    };
+namespace {
+
+// A case of the save's box: what was done on the page from the defaults
+// (HE 280 A, t_f 13, t_w 8), the lines of the box after its head line (none:
+// no box), and what the file written and read again gives back.
+struct Omission_Case {
+    const char* what;
+    std::function<void()> setup;
+    std::vector<std::string> lines;
+    std::function<void(const SchweissnahtAnschluss&)> opened;
+};
+
+// Each case from the connection's defaults: the box the save shows, and the
+// file it writes read again.
+void Expect_Save_Names(testutil::Record& rec, const std::vector<Omission_Case>& cases) {
     const std::string kHead = "Die Eingabedatei h\x84lt nur, was zur Zeit gew\x84hlt ist. Nicht gespeichert wird:";
-    const struct {
-        const char* what;
-        std::function<void()> setup;
-        std::vector<std::string> lines;  // after the head line
-        std::function<void(const Nahtbild&, const SchweissnahtAnschluss&)> opened;
-    } cases[] = {
-        {"nothing kept", [&] { single(); }, {}, [](const Nahtbild& o, const SchweissnahtAnschluss&) {
-             EXPECT_EQ(o.throat[0], 6.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Forget_Kept_Welds();
+        Default_Schweissnaht(&rec.r);
+        Record_to_Sheet(&rec.r);
+        Apply_Sheet_to_Record(&rec.r);
+        c.setup();
+        std::vector<std::string> want = c.lines;
+        if (!want.empty()) want.insert(want.begin(), kHead);
+        EXPECT_EQ(Input_File_Omissions(&rec.r), want);
+        testutil::Record opened;
+        const std::string text = testutil::Written_With(Write_Schweissnaht, &rec.r);
+        ASSERT_EQ(testutil::Read_With(Read_Schweissnaht, text, &opened.r), 0);
+        c.opened(opened.r);
+    }
+}
+
+// Single welds chosen, their throats typed: 6.5 mm on the flanges, 4.0 mm
+// on the web.
+void Single_Welds_Typed(testutil::Record& rec) {
+    Nahtbild& n = rec.r.naht;
+    Choose(rec, ANORDNUNG_EINZELNAEHTE);
+    for (int k = 0; k < NAHT_SLOTS; k++)
+        if (n.number[k] > 0) n.throat[k] = k == WELD_FACE_WEB_LEFT || k == WELD_FACE_WEB_RIGHT ? 4.0 : 6.5;
+    Apply_Sheet_to_Record(&rec.r);
+}
+
+// The line of the save's box that names the single welds' butt-weld kind
+// chosen under EC 3 and lost under DIN 18800.
+const std::vector<std::string> kEcButtWeldsLost = {
+    "- unter EC 3 gew\x84hlt Einzeln\x84hte als Stumpfn\x84hte:",
+    "  ge\x94" "ffnet gilt unter EC 3 die Wahl von DIN 18800."};
+
+}  // namespace
+
+// Before the input file is written the save names what the page keeps of
+// the single welds and the file cannot hold, each with what comes back when
+// it is opened. HE 280 A (t_f 13, t_w 8): the full-penetration weld's faces
+// take the halves of the parts, 6.5 and 4.0 mm; a butt weld of the flange
+// 13 - max(0.2 * 13, 3) = 10, from both sides 5.0 mm, of the web 8 - 3 = 5,
+// from both sides 2.5 mm.
+TEST_F(InputPage, TheSaveNamesTheSingleWeldsTheFileCannotHold) {
+    Nahtbild& n = rec_.r.naht;
+    auto single = [&] { Single_Welds_Typed(rec_); };
+    auto single_butt_welds_hidden = [&] {
+        single();
+        Nachweis_Page.butt_weld = 1;
+        Apply_Sheet_to_Record(&rec_.r);
+        Choose(rec_, ANORDNUNG_UMLAUFEND);
+    };
+    const std::vector<std::string> kCutThroats = {
+        "- die Dicken der Einzeln\x84hte wie eingegeben (ge\x94" "ffnet gelten die f\x81r Stumpfn\x84hte begrenzten):",
+        "  aw1 6.5 mm auf 5.0 mm,  aw2 6.5 mm auf 5.0 mm,  aw3 6.5 mm auf 5.0 mm,  aw4 4.0 mm auf 2.5 mm",
+        "  aw5 4.0 mm auf 2.5 mm,  aw6 6.5 mm auf 5.0 mm,  aw7 6.5 mm auf 5.0 mm,  aw8 6.5 mm auf 5.0 mm"};
+    std::vector<std::string> hidden_butt_welds = {"- die Einzeln\x84hte als Stumpfn\x84hte: ge\x94" "ffnet sind es Kehln\x84hte."};
+    hidden_butt_welds.insert(hidden_butt_welds.end(), kCutThroats.begin(), kCutThroats.end());
+    // Under DIN 18800 the butt-weld kind is a choice of EC 3 it lost.
+    std::vector<std::string> hidden_butt_welds_din = kCutThroats;
+    hidden_butt_welds_din.insert(hidden_butt_welds_din.end(), kEcButtWeldsLost.begin(), kEcButtWeldsLost.end());
+    Expect_Save_Names(rec_, {
+        {"nothing kept", [&] { single(); }, {}, [](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.throat[0], 6.5);
          }},
         {"throats behind the full-penetration weld",
          [&] {
@@ -1093,79 +1149,109 @@ TEST_F(InputPage, TheSaveNamesWhatTheInputFileCannotHold) {
          },
          {"- die Dicken der Einzeln\x84hte (ge\x94" "ffnet gelten die der durchgeschwei\xE1ten Stumpfnaht):",
           "  aw1 5.5 mm auf 6.5 mm,  aw5 4.25 mm auf 4.0 mm"},
-         [&](const Nahtbild& o, const SchweissnahtAnschluss&) {
-             EXPECT_EQ(o.throat[Slot_Of(n, 1)], 6.5);
-             EXPECT_EQ(o.throat[Slot_Of(n, 5)], 4.0);
+         [&](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.throat[Slot_Of(n, 1)], 6.5);
+             EXPECT_EQ(o.naht.throat[Slot_Of(n, 5)], 4.0);
          }},
-        {"single butt welds behind the all-round weld",
+        {"single butt welds behind the all-round weld", single_butt_welds_hidden, hidden_butt_welds,
+         [&](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.weld_kind, WELD_FILLET);
+             EXPECT_NEAR(o.naht.throat[Slot_Of(n, 1)], 5.0, 1e-6);
+         }},
+        {"single butt welds behind the all-round weld, DIN 18800 chosen",
          [&] {
-             single();
-             Nachweis_Page.butt_weld = 1;
+             single_butt_welds_hidden();
+             rec_.r.code_setting = CODE_SETTING_DIN18800;
+             Build();
              Apply_Sheet_to_Record(&rec_.r);
-             Choose(rec_, ANORDNUNG_UMLAUFEND);
          },
-         {"- die Einzeln\x84hte als Stumpfn\x84hte: ge\x94" "ffnet sind es Kehln\x84hte.",
-          "- die Dicken der Einzeln\x84hte wie eingegeben (ge\x94" "ffnet gelten die f\x81r Stumpfn\x84hte begrenzten):",
-          "  aw1 6.5 mm auf 5.0 mm,  aw2 6.5 mm auf 5.0 mm,  aw3 6.5 mm auf 5.0 mm,  aw4 4.0 mm auf 2.5 mm",
-          "  aw5 4.0 mm auf 2.5 mm,  aw6 6.5 mm auf 5.0 mm,  aw7 6.5 mm auf 5.0 mm,  aw8 6.5 mm auf 5.0 mm"},
-         [&](const Nahtbild& o, const SchweissnahtAnschluss&) {
-             EXPECT_EQ(o.weld_kind, WELD_FILLET);
-             EXPECT_NEAR(o.throat[Slot_Of(n, 1)], 5.0, 1e-6);
+         hidden_butt_welds_din,
+         [](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.weld_kind, WELD_FILLET);
+             EXPECT_EQ(o.naht.all_round, 1);
          }},
+    });
+}
+
+// The save names what a profile or the code left out of the file, and only
+// what the user chose: a_w,fu of a tee; the throats of welds a tube lacks;
+// the choices of EC 3 that DIN 18800 does not offer. A butt weld all round
+// (or fully penetrated) has no single welds of a kind chosen: DIN 18800
+// chosen for it, or chosen and left again, names none.
+TEST_F(InputPage, TheSaveNamesWhatAProfileOrTheCodeLeftOut) {
+    Nahtbild& n = rec_.r.naht;
+    SchweissnahtAnschluss& r = rec_.r;
+    auto code = [&](int setting) {
+        r.code_setting = setting;
+        Build();  // as the editing loop does after an edit: the page, then the refresh
+        Apply_Sheet_to_Record(&r);
+    };
+    Expect_Save_Names(rec_, {
         {"a_w,fu of a tee",
          [&] {
              Choose(rec_, ANORDNUNG_UMLAUFEND);
              n.a_w_fu = 7.5;
              Set_Profile_Name(n, "1/2IPE300");
-             Apply_Sheet_to_Record(&rec_.r);
+             Apply_Sheet_to_Record(&r);
          },
          {"- afu 7.5 mm: das Profil hat keinen unteren Flansch, ge\x94" "ffnet ist afu 0.0 mm."},
-         [](const Nahtbild& o, const SchweissnahtAnschluss&) { EXPECT_EQ(o.a_w_fu, 0.0); }},
+         [](const SchweissnahtAnschluss& o) { EXPECT_EQ(o.naht.a_w_fu, 0.0); }},
         {"welds the tube lacks",
          [&] {
-             single();
+             Single_Welds_Typed(rec_);
              Set_Profile_Name(n, "R168.3X5.0");
-             Apply_Sheet_to_Record(&rec_.r);
+             Apply_Sheet_to_Record(&r);
          },
          {"- die Einzeln\x84hte: ein runder Querschnitt wird umlaufend geschwei\xE1t, ge\x94" "ffnet bleibt es so.",
           "- die Dicken der N\x84hte von \"HE280A\", die \"R168.3X5.0\" nicht hat (ge\x94" "ffnet sind sie 0.0 mm):",
           "  aw2 6.5 mm,  aw3 6.5 mm,  aw4 4.0 mm,  aw5 4.0 mm", "  aw6 6.5 mm,  aw7 6.5 mm,  aw8 6.5 mm"},
-         [](const Nahtbild& o, const SchweissnahtAnschluss&) {
-             EXPECT_EQ(o.all_round, 1);
-             EXPECT_EQ(o.weld_count, 1);
-             for (int k = 1; k < NAHT_SLOTS; k++) EXPECT_EQ(o.throat[k], 0.0) << k;
+         [](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.all_round, 1);
+             EXPECT_EQ(o.naht.weld_count, 1);
+             for (int k = 1; k < NAHT_SLOTS; k++) EXPECT_EQ(o.naht.throat[k], 0.0) << k;
          }},
         {"choices of EC 3 under DIN 18800",
          [&] {
-             rec_.r.weld_method = 1, rec_.r.section_check = 1, rec_.r.section_method = 1;
-             Apply_Sheet_to_Record(&rec_.r);
-             rec_.r.code_setting = CODE_SETTING_DIN18800;
-             Build();
-             Apply_Sheet_to_Record(&rec_.r);
+             r.weld_method = 1, r.section_check = 1, r.section_method = 1;
+             Apply_Sheet_to_Record(&r);
+             code(CODE_SETTING_DIN18800);
          },
          {"- unter EC 3 gew\x84hlt das richtungsbezogene Verfahren, 'Elastisch-Plastisch':",
           "  ge\x94" "ffnet gilt unter EC 3 die Wahl von DIN 18800."},
-         [](const Nahtbild&, const SchweissnahtAnschluss& o) {
+         [](const SchweissnahtAnschluss& o) {
              EXPECT_EQ(o.weld_method, 0);
              EXPECT_EQ(o.section_method, 0);
          }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Forget_Kept_Welds();
-        Default_Schweissnaht(&rec_.r);
-        Record_to_Sheet(&rec_.r);
-        Apply_Sheet_to_Record(&rec_.r);
-        c.setup();
-        std::vector<std::string> want = c.lines;
-        if (!want.empty()) want.insert(want.begin(), kHead);
-        EXPECT_EQ(Input_File_Omissions(&rec_.r), want);
-        // What the file gives back.
-        testutil::Record opened;
-        const std::string text = testutil::Written_With(Write_Schweissnaht, &rec_.r);
-        ASSERT_EQ(testutil::Read_With(Read_Schweissnaht, text, &opened.r), 0);
-        c.opened(opened.r.naht, opened.r);
-    }
+        {"a butt weld all round under DIN 18800",
+         [&] {
+             Choose(rec_, ANORDNUNG_UMLAUFENDE_STUMPFNAHT);
+             code(CODE_SETTING_DIN18800);
+         },
+         {},
+         [](const SchweissnahtAnschluss& o) {
+             EXPECT_EQ(o.naht.weld_kind, WELD_BUTT);
+             EXPECT_EQ(o.naht.all_round, 1);
+         }},
+        {"a full-penetration weld to EC 3 and back to DIN 18800",
+         [&] {
+             Choose(rec_, ANORDNUNG_DURCHGESCHWEISST);
+             code(CODE_SETTING_DIN18800);
+             code(CODE_SETTING_EC3);
+             code(CODE_SETTING_DIN18800);
+         },
+         {},
+         [](const SchweissnahtAnschluss& o) { EXPECT_EQ(o.naht.full_penetration, 1); }},
+        {"a round bar's butt weld all round under DIN 18800",
+         [&] {
+             testutil::Round_Bar_Butt_Weld(&r);  // as its file is opened
+             Forget_Kept_Welds();
+             Record_to_Sheet(&r);
+             Apply_Sheet_to_Record(&r);
+             code(CODE_SETTING_DIN18800);
+         },
+         {},
+         [](const SchweissnahtAnschluss& o) { EXPECT_EQ(o.naht.profile.type, PROFILTYP_RUND); }},
+    });
 }
 
 // A throat cut twice, by a butt weld and then by a thinner profile of the
