@@ -265,7 +265,20 @@ TEST(GradeFields, ThreeFormsAndTheirRows) {
             EXPECT_EQ(row->x1, 85);
         }
     }
-    // Every form puts its selection at the same place.
+    Free_Pick_List(list);
+    Set_Definition_Mode(0);
+}
+
+// Every form of the concrete grade field puts its selection at the same
+// place; a disabled page greys and locks it.
+TEST(GradeFields, EveryFormsSelectionAtOnePlaceAndLockedOnADisabledPage) {
+    testutil::Host_Sheet host{40, 40, 600, 440, "Beton"};
+    Grade_Pick_List* list = Make_Concrete_Pick_List(1, PICK_OPTION_DIN | PICK_OPTION_LIGHTWEIGHT |
+                                                           PICK_OPTION_FREE | PICK_OPTION_SHOW_ALPHA);
+    Betonguete_Record r{};
+    Get_Betonguete_Record(&r, 3, 0, 2200.0);
+    enum { CHOICE, SELECTION, FIELD };
+    Set_Definition_Mode(0);
     int xs[3] = {-1, -2, -3}, sel = 7;
     for (int form : {CHOICE, SELECTION, FIELD}) {
         Clear_Scrollable_View_Area(host.area);
@@ -307,7 +320,12 @@ TEST(GradeFields, ThreeFormsAndTheirRows) {
         EXPECT_EQ(*testutil::Item_Of(host.area, &r.density)->enabled, state);
     }
     Free_Pick_List(list);
+}
 
+// The reinforcing steel's grade field: its label and the row that leads to
+// the parameters, locked on a disabled page; B500A shows nothing more.
+TEST(GradeFields, SteelGradeFieldAndItsRow) {
+    testutil::Host_Sheet host{40, 40, 600, 440, "Beton"};
     Grade_Pick_List* steel = Make_Steel_Pick_List(2);
     Betonstahl_Record s{};
     Clear_Scrollable_View_Area(host.area);

@@ -259,6 +259,32 @@ TEST_F(XSPlot, RefusalsWeldVariantsAndDamagedDimensions) {
 
 }  // namespace
 
+namespace {
+
+// The list set on the page: no text of it touches another; the number of
+// its picture texts that are one digit from 1 to n (weld numbers).
+int Labels_Of_No_Text_Touching_Another(const std::string& list, int n) {
+    FILE* r = testutil::Stream_With(list);
+    OliDocument doc;
+    OLI_Read_Document(r, &doc);
+    std::fclose(r);
+    std::vector<OliTextBox> boxes;
+    OLI_Render_Text_Boxes(doc, &boxes);
+    int labels = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        labels += boxes[i].kind == OLI_TEXT_PICTURE && boxes[i].text.size() == 1 && boxes[i].text[0] >= '1' &&
+                  boxes[i].text[0] <= '0' + n;
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const OliTextBox &a = boxes[i], &b = boxes[j];
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << a.text << " / " << b.text;
+        }
+    }
+    return labels;
+}
+
+}  // namespace
+
 // The welds of the connection sketch for every family with single welds,
 // drawn as the print driver draws them: the profile at 1:10 (0.1 cm per
 // mm) with marks and dimension lines in a picture running downwards, then
@@ -339,26 +365,15 @@ TEST_F(XSPlot, SketchWeldsOfEveryFamily) {
             EXPECT_NE(list.find("\xAE" + std::to_string(number[w.slot]) + "\xAF"), std::string::npos)
                 << "label of slot " << w.slot;
         }
-        FILE* r = testutil::Stream_With(list);
-        OliDocument doc;
-        OLI_Read_Document(r, &doc);
-        std::fclose(r);
-        std::vector<OliTextBox> boxes;
-        OLI_Render_Text_Boxes(doc, &boxes);
-        int labels = 0;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            labels += boxes[i].kind == OLI_TEXT_PICTURE && boxes[i].text.size() == 1 && boxes[i].text[0] >= '1' &&
-                      boxes[i].text[0] <= '0' + n;
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const OliTextBox &a = boxes[i], &b = boxes[j];
-                EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
-                    << a.text << " / " << b.text;
-            }
-        }
+        const int labels = Labels_Of_No_Text_Touching_Another(list, n);
         // Only the weld numbers: no leg numbers that would read as welds.
         EXPECT_EQ(labels, n);
     }
-    // Round sections have no single welds; nor do damaged records.
+}
+
+// Round sections have no single welds; nor do damaged records.
+TEST_F(XSPlot, NoSketchWeldsOnARoundSectionOrADamagedRecord) {
+    Stahlprofil angle = Profile(PROFILTYP_L, 120, 10, 80, 8, 0, 0);
     Stahlprofil tube = Profile(PROFILTYP_ROHR, 100, 10, 0, 0, 0, 0);
     XSPlotOptions o;
     Init_XS_Plot_Options(&o);

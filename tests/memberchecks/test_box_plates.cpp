@@ -191,28 +191,32 @@ TEST_F(BoxPlates, AWeldedBoxIsCheckedOnItsRealPlates) {
 
 // Boxes of every proportion - no overhangs, equal and unequal ones, equal
 // and unequal flanges, thin and thick plates, webs sloped either way, an
-// overhang of half the flange's width - under N with M_y and M_z of
+// overhang of half the flange's width.
+const Box Every_Proportion[] = {
+    {600, 10, 300, 30, 300, 15, 0, 0},   {300, 10, 200, 15, 200, 15, 20, 20},  {600, 10, 200, 30, 200, 15, 50, 50},
+    {400, 8, 250, 12, 250, 25, 30, 0},   {500, 6, 300, 8, 240, 8, 100, 60},    {200, 20, 150, 40, 150, 40, 75, 75},
+    {800, 12, 400, 40, 300, 20, 50, 25}, {600, 10, 200, 20, 300, 30, 0, 40},
+};
+
+testing::Message Box_Name(const Box& b) {
+    return testing::Message() << b.h << " x " << b.t_w << ", " << b.b_o << " x " << b.t_o << " (" << b.e_o
+                              << ") over " << b.b_u << " x " << b.t_u << " (" << b.e_u << ")";
+}
+
+// Boxes of every proportion under N with M_y and M_z of
 // either sign: the model's area, centroid, second moments and extent, the
 // extreme stresses of the cross-section check, every c/t part of the model
 // (its c/t and where its c ends) and the class 2 utilisations of its
 // outstands and internal parts against the outline integrated here (its
-// rigid-plastic blocks for alpha); the plastic moduli of the profile's own
-// model against the same outline's. The model had laid the bottom flange
+// rigid-plastic blocks for alpha). The model had laid the bottom flange
 // between the webs on their ends, b_fu and b_üu left out and the webs at
 // b_fo/2 - b_üo: the box of 600 x 10, 200 x 30 over 200 x 15, overhangs 50,
-// had A 187.5 cm2 (246.0); the profile's own model had ended each overhang
-// t_w/2 short of its tip (W_pl,z 1.9999e6 mm3 for 2.067e6).
+// had A 187.5 cm2 (246.0).
 TEST_F(BoxPlates, EveryBoxProportionStandsOnItsRealOutline) {
-    const Box boxes[] = {
-        {600, 10, 300, 30, 300, 15, 0, 0},   {300, 10, 200, 15, 200, 15, 20, 20},  {600, 10, 200, 30, 200, 15, 50, 50},
-        {400, 8, 250, 12, 250, 25, 30, 0},   {500, 6, 300, 8, 240, 8, 100, 60},    {200, 20, 150, 40, 150, 40, 75, 75},
-        {800, 12, 400, 40, 300, 20, 50, 25}, {600, 10, 200, 20, 300, 30, 0, 40},
-    };
     const double loads[][3] = {{-150, 300, 40}, {200, -300, -40}, {0, 0, 80}};
     static const int opts[2] = {0, 0};
-    for (const Box& b : boxes) {
-        SCOPED_TRACE(testing::Message() << b.h << " x " << b.t_w << ", " << b.b_o << " x " << b.t_o << " (" << b.e_o
-                                        << ") over " << b.b_u << " x " << b.t_u << " (" << b.e_u << ")");
+    for (const Box& b : Every_Proportion) {
+        SCOPED_TRACE(Box_Name(b));
         const Stahlprofil p = Profile_Of(b);
         const Outline o = Real_Outline(b);
         const Values v = Integrate(o.pieces);
@@ -277,10 +281,21 @@ TEST_F(BoxPlates, EveryBoxProportionStandsOnItsRealOutline) {
                 EXPECT_NEAR(model[0], U[0], 3e-4 * U[0] + 1e-4);
                 EXPECT_NEAR(model[1], U[1], 3e-4 * U[1] + 1e-4);
             }
-        // The plastic moduli of the profile's own model: about z twice the
-        // first moment of one half; about y that of the two halves of the
-        // area, the width of each depth piecewise constant (flanges, two webs
-        // of t_w length/h_1 across).
+    }
+}
+
+// The plastic moduli of the profile's own model of every box above against
+// its outline's: about z twice the first moment of one half; about y that
+// of the two halves of the area, the width of each depth piecewise constant
+// (flanges, two webs of t_w length/h_1 across). The profile's own model had
+// ended each overhang t_w/2 short of its tip (W_pl,z 1.9999e6 mm3 for
+// 2.067e6).
+TEST_F(BoxPlates, EveryBoxsPlasticModuliAreItsOutlines) {
+    for (const Box& b : Every_Proportion) {
+        SCOPED_TRACE(Box_Name(b));
+        const Stahlprofil p = Profile_Of(b);
+        const Outline o = Real_Outline(b);
+        const Values v = Integrate(o.pieces);
         Stahlprofil q = p;
         Set_Section_Calc_Mode(1);
         EXPECT_EQ(Calc_Profile_Cross_Section(&q, nullptr, 0, nullptr), 0);

@@ -216,6 +216,49 @@ double Hand_Class_2(double c_t, double eps, double z_1, double z_2, double z_a, 
     return c_t / limit;
 }
 
+// The rings the plastic blocks stand on are the section of the model that
+// stands: area and second moments about the model's centroid and axes as
+// the model (the catalogue's values), their extents the model's faces.
+void Expect_Rings_Are_The_Model_Section(const Plastic_Ring* rings, int n) {
+    double A = 0, J[3] = {0, 0, 0}, lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (int k = 0; k < n; k++)
+        for (int i = 0; i < rings[k].n; i++) {
+            const Outline_Point &p = rings[k].points[i], &q = rings[k].points[(i + 1) % rings[k].n];
+            const double a = (p.y * q.z - q.y * p.z) / 2;
+            A += a, J[0] += a * (p.y * p.y + p.y * q.y + q.y * q.y) / 6;
+            J[1] += a * (p.z * p.z + p.z * q.z + q.z * q.z) / 6;
+            J[2] += a * (p.y * q.z + 2 * p.y * p.z + 2 * q.y * q.z + q.y * p.z) / 12;
+            lo[0] = std::min(lo[0], p.y), hi[0] = std::max(hi[0], p.y);
+            lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
+        }
+    const double* qw = DWQB_Querschnittswerte;
+    EXPECT_NEAR(A, qw[DWQB_QW_A], 0.015 * qw[DWQB_QW_A]);
+    const double I = qw[DWQB_QW_IY] + qw[DWQB_QW_IZ];
+    EXPECT_NEAR(J[0], qw[DWQB_QW_IZ], 0.02 * I);
+    EXPECT_NEAR(J[1], qw[DWQB_QW_IY], 0.02 * I);
+    EXPECT_NEAR(J[2], qw[DWQB_QW_IYZ], 0.02 * I);
+    double m_lo[2] = {HUGE_VAL, HUGE_VAL}, m_hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (int i = 0; i < Get_Section_Point_Count(); i++) {
+        double y, z;
+        Get_Section_Point_Stress(i, &y, &z, nullptr, nullptr, nullptr);
+        m_lo[0] = std::min(m_lo[0], y), m_hi[0] = std::max(m_hi[0], y);
+        m_lo[1] = std::min(m_lo[1], z), m_hi[1] = std::max(m_hi[1], z);
+    }
+    // (the model's sloped flanges reach 2 mm beyond the outline's faces)
+    for (int k = 0; k < 2; k++) {
+        EXPECT_NEAR(lo[k], m_lo[k], 0.3);
+        EXPECT_NEAR(hi[k], m_hi[k], 0.3);
+    }
+}
+
+// A catalogue profile with its grade's strength for its thickest plate, as
+// the program takes it.
+Stahlprofil Heavy(const char* name, int grade) {
+    Stahlprofil p = Catalogue(name, grade);
+    Check_Material_Params(&p.material, Get_Profile_Max_Dimension(&p), nullptr, 0, nullptr);
+    return p;
+}
+
 }  // namespace
 
 // Every family the plastic road classes, under moments about both axes with
@@ -244,13 +287,6 @@ double Hand_Class_2(double c_t, double eps, double z_1, double z_2, double z_a, 
 // blocks had one strength (the welded I 1200 took its web's alpha from the
 // flanges' 430: 0.321, class 2, for 0.333 and class 3 with its own 460).
 TEST_F(PlasticAlpha, ClassTwoLimitsTakeAlphaFromThePlasticDistributionOfTheWholeLoad) {
-    // a catalogue profile with its grade's strength for its thickest plate,
-    // as the program takes it
-    auto heavy = [](const char* name) {
-        Stahlprofil p = Catalogue(name, 2);
-        Check_Material_Params(&p.material, Get_Profile_Max_Dimension(&p), nullptr, 0, nullptr);
-        return p;
-    };
     struct Case {
         const char* what;
         Stahlprofil p;
@@ -268,8 +304,8 @@ TEST_F(PlasticAlpha, ClassTwoLimitsTakeAlphaFromThePlasticDistributionOfTheWhole
         {"HE 300 B S355, tension and M_y", Catalogue("HE300B", 2), 355, 335, 3175.8, 178.7, 0},
         // flanges over 40 mm, the web within: the outline's bands at their
         // plates' strengths
-        {"HD 400x400x463 S355, N, M_y and M_z", heavy("HD400X400X463"), 355, 335, -8000, 1800, 300},
-        {"W 310x310x342 S355, tension and M_y", heavy("W310X310X342"), 355, 335, 7000, -700, 0},
+        {"HD 400x400x463 S355, N, M_y and M_z", Heavy("HD400X400X463", 2), 355, 335, -8000, 1800, 300},
+        {"W 310x310x342 S355, tension and M_y", Heavy("W310X310X342", 2), 355, 335, 7000, -700, 0},
         {"welded I 500x200x6/16, N, M_y and M_z", Welded(PROFILTYP_I, 500, 6, 200, 16, 0), 235, 215, -100, 200, 10},
         {"welded I 800x8, 300x25 over 200x15, N, M_y and M_z", Welded(PROFILTYP_I, 800, 8, 300, 25, 0, 200, 15), 235,
          215, -600, 600, 90},
@@ -325,38 +361,9 @@ TEST_F(PlasticAlpha, ClassTwoLimitsTakeAlphaFromThePlasticDistributionOfTheWhole
         const Plastic_Ring* rings = nullptr;
         const int n = Model_Plastic_Rings(share, PROFIL_DWQB_LINES, rolled ? &outline : nullptr, &rings);
         ASSERT_GT(n, 0);
-        // That section is the profile's: area and second moments about the
-        // model's centroid and axes as the model (the catalogue's values),
-        // its extents the model's faces.
-        double A = 0, J[3] = {0, 0, 0}, lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
-        for (int k = 0; k < n; k++)
-            for (int i = 0; i < rings[k].n; i++) {
-                const Outline_Point &p = rings[k].points[i], &q = rings[k].points[(i + 1) % rings[k].n];
-                const double a = (p.y * q.z - q.y * p.z) / 2;
-                A += a, J[0] += a * (p.y * p.y + p.y * q.y + q.y * q.y) / 6;
-                J[1] += a * (p.z * p.z + p.z * q.z + q.z * q.z) / 6;
-                J[2] += a * (p.y * q.z + 2 * p.y * p.z + 2 * q.y * q.z + q.y * p.z) / 12;
-                lo[0] = std::min(lo[0], p.y), hi[0] = std::max(hi[0], p.y);
-                lo[1] = std::min(lo[1], p.z), hi[1] = std::max(hi[1], p.z);
-            }
+        Expect_Rings_Are_The_Model_Section(rings, n);
         const double* qw = DWQB_Querschnittswerte;
-        EXPECT_NEAR(A, qw[DWQB_QW_A], 0.015 * qw[DWQB_QW_A]);
         const double I = qw[DWQB_QW_IY] + qw[DWQB_QW_IZ];
-        EXPECT_NEAR(J[0], qw[DWQB_QW_IZ], 0.02 * I);
-        EXPECT_NEAR(J[1], qw[DWQB_QW_IY], 0.02 * I);
-        EXPECT_NEAR(J[2], qw[DWQB_QW_IYZ], 0.02 * I);
-        double m_lo[2] = {HUGE_VAL, HUGE_VAL}, m_hi[2] = {-HUGE_VAL, -HUGE_VAL};
-        for (int i = 0; i < Get_Section_Point_Count(); i++) {
-            double y, z;
-            Get_Section_Point_Stress(i, &y, &z, nullptr, nullptr, nullptr);
-            m_lo[0] = std::min(m_lo[0], y), m_hi[0] = std::max(m_hi[0], y);
-            m_lo[1] = std::min(m_lo[1], z), m_hi[1] = std::max(m_hi[1], z);
-        }
-        // (the model's sloped flanges reach 2 mm beyond the outline's faces)
-        for (int k = 0; k < 2; k++) {
-            EXPECT_NEAR(lo[k], m_lo[k], 0.3);
-            EXPECT_NEAR(hi[k], m_hi[k], 0.3);
-        }
         double whole[4], without_M_z[4];
         Engine_Limit_Plane(rings, n, f_y, c.N, c.M_y, c.M_z, whole);
         Engine_Limit_Plane(rings, n, f_y, c.N, c.M_y, 0, without_M_z);
@@ -374,11 +381,14 @@ TEST_F(PlasticAlpha, ClassTwoLimitsTakeAlphaFromThePlasticDistributionOfTheWhole
         EXPECT_NEAR(Plastic_Road_Class_2(text, o[2]), expected, 0.002 * expected + 5e-4) << text;
         EXPECT_NEAR(U, expected, 0.002 * expected);
     }
-    // The HD 400 x 400 x 463's outline in its bands (h 435, b 412, t_w 35.8,
-    // t_f 57.4, r 15): the flanges, 2 b t_f = 472.98 cm2, at their own 335,
-    // the web between them with its four fillets, (h - 2 t_f) t_w + 4 r^2
-    // (1 - pi/4) = 116.56 cm2, at its 355.
-    const Stahlprofil hd = heavy("HD400X400X463");
+}
+
+// The HD 400 x 400 x 463's outline in its bands (h 435, b 412, t_w 35.8,
+// t_f 57.4, r 15): the flanges, 2 b t_f = 472.98 cm2, at their own 335, the
+// web between them with its four fillets, (h - 2 t_f) t_w + 4 r^2 (1 -
+// pi/4) = 116.56 cm2, at its 355.
+TEST_F(PlasticAlpha, AHeavyProfilesOutlineBandsTakeTheirPlatesOwnStrengths) {
+    const Stahlprofil hd = Heavy("HD400X400X463", 2);
     double U = 0;
     ASSERT_EQ(Calc_XS_Ct_Check(&hd, 1.0, 1, 0, 0, 1, -8000, 1800, 300, 0, 0, 0, 0, 0, &U, nullptr, 0), 0);
     double share[PROFIL_DWQB_LINES];
@@ -698,6 +708,49 @@ TEST_F(PlasticAlpha, StemsThatMzLeavesTheNOfTheFlangeAreCheckedElastically) {
     }
 }
 
+namespace {
+
+// A welded section's web or stem by hand: its plates, f_y, c/t, ends (an
+// outstand's tip at z_2).
+struct Web {
+    std::vector<Rect> plates;
+    double f_y, c_t, z_1, z_2;
+    bool outstand;
+};
+
+// A rolled tee typed in, 100 x 11 with root radius 11, of the default
+// grade.
+Stahlprofil Rolled_Tee() {
+    Stahlprofil p = testutil::Typed_Profile(PROFILTYP_T, 100, 11, 100, 11);
+    p.rolled = 1, p.r_1 = 11;
+    Default_Material_Params(&p.material);
+    return p;
+}
+
+// The webs and stem of the welded sections of the walks below.
+Web Tee_Web() { return {{{100, 0, 20}, {5, 20, 300}}, 355, 28, 20, 300, true}; }
+Web Equal_Web() { return {{{100, 0, 16}, {3, 16, 484}, {100, 484, 500}}, 235, 78, 16, 484, false}; }
+Web Wide_Top_Web() { return {{{150, 0, 25}, {4, 25, 785}, {100, 785, 800}}, 235, 95, 25, 785, false}; }
+Web Wide_Below_Web() { return {{{75, 0, 12}, {3, 12, 580}, {150, 580, 600}}, 355, 568 / 6.0, 12, 580, false}; }
+// The welded I 1200 x 400 x 60 x 12 S460 and its web, which a tension with
+// M_z turns.
+Stahlprofil Deep_I() { return Welded(PROFILTYP_I, 1200, 12, 400, 60, 7); }
+Web Deep_Web() { return {{{200, 0, 60}, {6, 60, 1140, 460}, {200, 1140, 1200}}, 430, 90, 60, 1140, false}; }
+
+// The two class 2 utilisations; the classes of the record's classification
+// (the section's, its web's) and of the model's check (2 for class 1 or 2).
+void Classes(const Stahlprofil& p, double N, double M_y, double M_z, double U[2], int c[3]) {
+    double U_3 = -1;
+    U[0] = U[1] = -1;
+    EXPECT_EQ(Calc_XS_Ct_Check(&p, 1.0, 1, 0, 0, 1, N, M_y, M_z, 0, 0, 0, 0, 0, &U[0], nullptr, 0), 0);
+    EXPECT_EQ(Calc_XS_Ct_Check(&p, 1.0, 1, 0, 0, 0, N, M_y, M_z, 0, 0, 0, 0, 0, &U_3, nullptr, 0), 0);
+    c[0] = Classify_Section(&p, -1e3 * N, -1e6 * M_y, -1e6 * M_z, 1.0, 1, 0, nullptr, nullptr, &c[1], 2, &U[1],
+                            nullptr, 0, nullptr);
+    c[2] = U[0] <= 1 ? 2 : U_3 <= 1 ? 3 : 4;
+}
+
+}  // namespace
+
 // Properties over the families and both signs of every force (gamma_M0
 // 1.0), on the model's c/t check and on the record's classification: the
 // class 2 utilisation never falls as N grows in compression, for every
@@ -715,22 +768,10 @@ TEST_F(PlasticAlpha, StemsThatMzLeavesTheNOfTheFlangeAreCheckedElastically) {
 // angle's or a zed's parts are all stressed by M_z, which can relieve
 // them.)
 TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
-    Stahlprofil rolled_tee = testutil::Typed_Profile(PROFILTYP_T, 100, 11, 100, 11);
-    rolled_tee.rolled = 1, rolled_tee.r_1 = 11;
-    Default_Material_Params(&rolled_tee.material);
+    Stahlprofil rolled_tee = Rolled_Tee();
     ASSERT_EQ(Calc_Profile_Cross_Section(&rolled_tee, nullptr, 0, nullptr), 0);
-    // a welded section's web or stem by hand: its plates, f_y, c/t, ends
-    // (an outstand's tip at z_2)
-    struct Web {
-        std::vector<Rect> plates;
-        double f_y, c_t, z_1, z_2;
-        bool outstand;
-    };
-    const Web tee{{{100, 0, 20}, {5, 20, 300}}, 355, 28, 20, 300, true};
-    const Web equal{{{100, 0, 16}, {3, 16, 484}, {100, 484, 500}}, 235, 78, 16, 484, false};
-    const Web wide_top{{{150, 0, 25}, {4, 25, 785}, {100, 785, 800}}, 235, 95, 25, 785, false};
-    const Web wide_below{{{75, 0, 12}, {3, 12, 580}, {150, 580, 600}}, 355, 568 / 6.0, 12, 580, false};
-    const Web deep{{{200, 0, 60}, {6, 60, 1140, 460}, {200, 1140, 1200}}, 430, 90, 60, 1140, false};
+    const Web tee = Tee_Web(), equal = Equal_Web(), wide_top = Wide_Top_Web(), wide_below = Wide_Below_Web();
+    const Web deep = Deep_Web();
     const struct Family {
         const char* what;
         Stahlprofil p;
@@ -745,7 +786,7 @@ TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
         {"HE 300 B", Catalogue("HE300B", 2), true, nullptr},
         {"IPE 600", Catalogue("IPE600", 2), true, nullptr},
         {"welded I", Welded(PROFILTYP_I, 500, 6, 200, 16, 0), true, &equal},
-        {"welded I 1200 S460", Welded(PROFILTYP_I, 1200, 12, 400, 60, 7), true, &deep},
+        {"welded I 1200 S460", Deep_I(), true, &deep},
         {"unequal I, wide on top", Welded(PROFILTYP_I, 800, 8, 300, 25, 0, 200, 15), true, &wide_top},
         {"unequal I, wide below", Welded(PROFILTYP_I, 600, 6, 150, 12, 2, 300, 20), true, &wide_below},
         {"flat bar", Welded(PROFILTYP_FLACH, 200, 12, 0, 0, 2), true, nullptr},
@@ -753,18 +794,6 @@ TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
         {"L 120 x 80 x 8", Catalogue("L120X80X8", 7), false, nullptr},
         {"welded Z", Welded(PROFILTYP_Z, 300, 4, 80, 8, 0), false, nullptr},
         {"MSH 200 x 100 x 5.6", Catalogue("MSH200X100X5.6"), false, nullptr},
-    };
-    // the two class 2 utilisations; the classes of the record's
-    // classification (the section's, its web's) and of the model's check
-    // (2 for class 1 or 2)
-    auto classes = [](const Stahlprofil& p, double N, double M_y, double M_z, double U[2], int c[3]) {
-        double U_3 = -1;
-        U[0] = U[1] = -1;
-        EXPECT_EQ(Calc_XS_Ct_Check(&p, 1.0, 1, 0, 0, 1, N, M_y, M_z, 0, 0, 0, 0, 0, &U[0], nullptr, 0), 0);
-        EXPECT_EQ(Calc_XS_Ct_Check(&p, 1.0, 1, 0, 0, 0, N, M_y, M_z, 0, 0, 0, 0, 0, &U_3, nullptr, 0), 0);
-        c[0] = Classify_Section(&p, -1e3 * N, -1e6 * M_y, -1e6 * M_z, 1.0, 1, 0, nullptr, nullptr, &c[1], 2, &U[1],
-                                nullptr, 0, nullptr);
-        c[2] = U[0] <= 1 ? 2 : U_3 <= 1 ? 3 : 4;
     };
     // a walk in steps along which the classes, and where asked the
     // utilisations, never fall; a step under a tension and M_z on a family
@@ -781,12 +810,12 @@ TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
             double F[3], U[2];
             int c[3];
             force(k, F);
-            classes(f.p, F[0], F[1], F[2], U, c);
+            Classes(f.p, F[0], F[1], F[2], U, c);
             SCOPED_TRACE(testing::Message() << "N " << F[0] << " M_y " << F[1] << " M_z " << F[2]);
             const bool tension = f.on_axis && F[0] > 0;
             if (tension && (F[2] == 0 || free_F[0] != F[0] || free_F[1] != F[1])) {
                 if (F[2] == 0) std::copy(c, c + 3, free_c);
-                else classes(f.p, F[0], F[1], 0, free_U, free_c);
+                else Classes(f.p, F[0], F[1], 0, free_U, free_c);
                 free_F[0] = F[0], free_F[1] = F[1], own = -1;
             }
             if (tension && F[2] != 0) {
@@ -836,8 +865,13 @@ TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
     }
     EXPECT_GT(rises, 0);
     EXPECT_GT(turned, 0);
-    // the deep web's turn: its own blocks by hand, without M_z, at 500 and
-    // at 2400 kNm
+}
+
+// The deep web's turn under a tension (the welded I 1200 x 400 x 60 x 12
+// above): its own blocks by hand, without M_z, at 500 and at 2400 kNm, and
+// the web's class of the record's classification at each.
+TEST_F(PlasticAlpha, MzTurnsTheDeepWebsAxisAcrossItAndBack) {
+    const Web deep = Deep_Web();
     double alpha[3];
     for (int k = 0; k < 3; k++)
         alpha[k] = testutil::Fibre_Alpha(deep.plates, 430, 3145.6e3, -8492.8e6, -1e6 * std::array{0, 500, 2400}[k],
@@ -845,7 +879,7 @@ TEST_F(PlasticAlpha, AClassIsNeverBetterWithMoreMzOrMoreCompression) {
     EXPECT_NEAR(alpha[0], 0.236, 5e-4);
     EXPECT_NEAR(alpha[1], 0.428, 5e-4);
     EXPECT_NEAR(alpha[2], 0.385, 5e-4);
-    const Stahlprofil& I = families[8].p;
+    const Stahlprofil I = Deep_I();
     int web[3];
     for (int k = 0; k < 3; k++)
         Classify_Section(&I, -3145.6e3, 8492.8e6, 1e6 * std::array{0, 500, 2400}[k], 1.0, 1, 0, nullptr, nullptr,

@@ -172,6 +172,32 @@ double Class_2(const Part& part, const double g[3], const double c[2]) {
 
 // A welded double-T of S420 N/NL (f_y 420 up to 40 mm, 390 beyond),
 // without weld throats.
+// Area, centroid, second moments (the integrals of y^2 and z^2 about the
+// centroid) and plastic normal force of an outline by the shoelace formula.
+struct Outline_Values {
+    double N_pl = 0, A = 0, J_y = 0, J_z = 0, c[2] = {0, 0};
+};
+
+Outline_Values Integrate_Outline(const Outline& o) {
+    Outline_Values r;
+    for (const Piece& piece : o.pieces) {
+        double m[5] = {0, 0, 0, 0, 0};
+        for (size_t k = 0; k < piece.p.size(); k++) {
+            const auto &u = piece.p[k], &v = piece.p[(k + 1) % piece.p.size()];
+            const double x = u[0] * v[1] - v[0] * u[1];
+            m[0] += x / 2, m[1] += x * (u[0] + v[0]) / 6, m[2] += x * (u[1] + v[1]) / 6;
+            m[3] += x * (u[0] * u[0] + u[0] * v[0] + v[0] * v[0]) / 12;
+            m[4] += x * (u[1] * u[1] + u[1] * v[1] + v[1] * v[1]) / 12;
+        }
+        const double sense = m[0] < 0 ? -1 : 1;
+        r.A += sense * m[0], r.N_pl += sense * m[0] * piece.f_y;
+        r.c[0] += sense * m[1], r.c[1] += sense * m[2], r.J_y += sense * m[3], r.J_z += sense * m[4];
+    }
+    r.c[0] /= r.A, r.c[1] /= r.A;
+    r.J_y -= r.A * r.c[0] * r.c[0], r.J_z -= r.A * r.c[1] * r.c[1];
+    return r;
+}
+
 Stahlprofil Welded_I(double h, double t_w, double b_o, double t_o, double b_u, double t_u) {
     return Profile_Of({"", PROFILTYP_I, h, t_w, b_o, t_o, b_u, t_u, 0, 0, 0, 6});
 }
@@ -294,24 +320,8 @@ TEST_F(RealPlates, EveryTypedFamilysPartsAreClassedOnTheirRealOutline) {
         SCOPED_TRACE(s.what);
         const Stahlprofil p = Profile_Of(s);
         const Outline o = Real_Outline(s);
-        // area, centroid, second moments (the integrals of y^2 and z^2)
-        // and plastic normal force of the outline by the shoelace formula
-        double N_pl = 0, A = 0, J_y = 0, J_z = 0, c[2] = {0, 0};
-        for (const Piece& piece : o.pieces) {
-            double m[5] = {0, 0, 0, 0, 0};
-            for (size_t k = 0; k < piece.p.size(); k++) {
-                const auto &u = piece.p[k], &v = piece.p[(k + 1) % piece.p.size()];
-                const double x = u[0] * v[1] - v[0] * u[1];
-                m[0] += x / 2, m[1] += x * (u[0] + v[0]) / 6, m[2] += x * (u[1] + v[1]) / 6;
-                m[3] += x * (u[0] * u[0] + u[0] * v[0] + v[0] * v[0]) / 12;
-                m[4] += x * (u[1] * u[1] + u[1] * v[1] + v[1] * v[1]) / 12;
-            }
-            const double sense = m[0] < 0 ? -1 : 1;
-            A += sense * m[0], N_pl += sense * m[0] * piece.f_y;
-            c[0] += sense * m[1], c[1] += sense * m[2], J_y += sense * m[3], J_z += sense * m[4];
-        }
-        c[0] /= A, c[1] /= A;
-        J_y -= A * c[0] * c[0], J_z -= A * c[1] * c[1];
+        const Outline_Values ov = Integrate_Outline(o);
+        const double N_pl = ov.N_pl, A = ov.A, J_y = ov.J_y, J_z = ov.J_z, *c = ov.c;
         // the outline is the section the program computes with
         EXPECT_NEAR(A, p.A, 2e-4 * A);
         EXPECT_NEAR(c[1], p.z_s, 0.01);

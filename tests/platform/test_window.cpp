@@ -87,6 +87,61 @@ std::vector<std::string> Lines_Of(const std::string& log, const std::string& kin
     return lines;
 }
 
+// The close box, three times: a click on "Nein", a blank and N, Enter.
+void Answer_The_Close_Box_Three_Times(testutil::Xvfb& x, unsigned long w, const std::string& png,
+                                      const std::string& log) {
+    const std::string at = "mousemove --window " + std::to_string(w);
+    std::string differs;
+    // The close box asks "Fenster schliessen?" in a box in the middle of the
+    // 320 x 200 screen: 260 wide (the least), 20 + 14 + 16 + 14 + 23 + 12 =
+    // 99 high, from (30, 50); its title bar from row 52; "Ja" and "Nein"
+    // 80 wide, 12 apart, centred: x 74 to 153 and 166 to 245, rows 114 to
+    // 136.  "Nein" goes on; Enter takes the default, yes.
+    auto box_shown = [&](bool shown) {
+        std::vector<unsigned> picture;
+        int pw = 0, ph = 0;
+        return testutil::Read_PNG_RGB(png, &picture, &pw, &ph) && pw == 320 &&
+               (picture[52 * 320 + 160] == 0x0A246Au) == shown &&
+               (differs = testutil::Window_Differs(x, w, png, 2)).empty();
+    };
+    x.Close_Window(w);
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
+    EXPECT_EQ(x.Run("xdotool " + at + " 410 250 click 1"), 0);
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return !Lines_Of(testutil::Read_File(log), "answer").empty(); }));
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(false); })) << differs;
+    // A blank (typed on from a field, say) leaves the box standing: N
+    // answers it, and the third time Enter takes the default, yes.
+    x.Close_Window(w);
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
+    EXPECT_EQ(x.Run("xdotool key space n"), 0);
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return Lines_Of(testutil::Read_File(log), "answer").size() == 2; }));
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(false); })) << differs;
+    x.Close_Window(w);
+    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
+    EXPECT_EQ(x.Run("xdotool key Return"), 0);
+}
+
+// The keys of the session as the probe logged them, in order.
+void Expect_Keys_In_Order(const std::string& text) {
+    // Code page 850: A ä ö ü blank Ä Ö Ü ß § ° µ ² ³, € as U+20AC; then Enter,
+    // Backspace, Escape, Up, F1, Ctrl+C (with the Ctrl bit), Delete,
+    // Shift+Tab, the keypad's Enter; F2, F3, F3, F4 (the keys of the edit,
+    // the menu and the table are theirs).
+    const int codes[] = {0x41, 0x84, 0x94, 0x81, 0x20, 0x8E, 0x99, 0x9A, 0xE1, 0xF5, 0xF8, 0xE6,
+                         0xFD, 0xFC, VEK_KEY_FOREIGN + 0x20AC, 0x0D, 0x08, 0x1B, 0x148, 0x13B, 0x03, 0x153, 0x10F, 0x0D, 0x13C,
+                         0x13D, 0x13D, 0x13E};
+    std::vector<std::string> keys = Lines_Of(text, "key");
+    ASSERT_EQ(keys.size(), std::size(codes)) << text;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        int code = -1, mask = -1;
+        std::sscanf(keys[i].c_str(), "%d %d", &code, &mask);
+        EXPECT_EQ(code, codes[i]) << i;
+        if (code == 0x03) {
+            EXPECT_EQ(mask & 2, 2);
+        }
+    }
+}
+
 }  // namespace
 
 TEST(WindowOnDisplay, ShowsTheScreenAndWorksKeysMouseFieldMenusAndBoxes) {
@@ -138,33 +193,7 @@ TEST(WindowOnDisplay, ShowsTheScreenAndWorksKeysMouseFieldMenusAndBoxes) {
     EXPECT_EQ(x.Run("xdotool key F4 " + at + " 268 120 click 1"), 0);
     EXPECT_TRUE(testutil::Wait_While_Working([&] { return !Lines_Of(testutil::Read_File(log), "special").empty(); }));
     EXPECT_EQ(Lines_Of(testutil::Read_File(log), "special"), std::vector<std::string>{"132 0 0"});
-    // The close box asks "Fenster schliessen?" in a box in the middle of the
-    // 320 x 200 screen: 260 wide (the least), 20 + 14 + 16 + 14 + 23 + 12 =
-    // 99 high, from (30, 50); its title bar from row 52; "Ja" and "Nein"
-    // 80 wide, 12 apart, centred: x 74 to 153 and 166 to 245, rows 114 to
-    // 136.  "Nein" goes on; Enter takes the default, yes.
-    auto box_shown = [&](bool shown) {
-        std::vector<unsigned> picture;
-        int pw = 0, ph = 0;
-        return testutil::Read_PNG_RGB(png, &picture, &pw, &ph) && pw == 320 &&
-               (picture[52 * 320 + 160] == 0x0A246Au) == shown &&
-               (differs = testutil::Window_Differs(x, w, png, 2)).empty();
-    };
-    x.Close_Window(w);
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
-    EXPECT_EQ(x.Run("xdotool " + at + " 410 250 click 1"), 0);
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return !Lines_Of(testutil::Read_File(log), "answer").empty(); }));
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(false); })) << differs;
-    // A blank (typed on from a field, say) leaves the box standing: N
-    // answers it, and the third time Enter takes the default, yes.
-    x.Close_Window(w);
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
-    EXPECT_EQ(x.Run("xdotool key space n"), 0);
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return Lines_Of(testutil::Read_File(log), "answer").size() == 2; }));
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(false); })) << differs;
-    x.Close_Window(w);
-    EXPECT_TRUE(testutil::Wait_While_Working([&] { return box_shown(true); })) << differs;
-    EXPECT_EQ(x.Run("xdotool key Return"), 0);
+    Answer_The_Close_Box_Three_Times(x, w, png, log);
     EXPECT_EQ(testutil::Wait_Exit_While_Working(pid), 0) << testutil::Read_File(err);
 
     const std::string text = testutil::Read_File(log);
@@ -172,23 +201,7 @@ TEST(WindowOnDisplay, ShowsTheScreenAndWorksKeysMouseFieldMenusAndBoxes) {
     EXPECT_EQ(Lines_Of(text, "timeout"), std::vector<std::string>{"1 1 1"});
     EXPECT_EQ(Lines_Of(text, "press"), (std::vector<std::string>{"1 20 30", "2 50 40"})) << text;
     EXPECT_EQ(Lines_Of(text, "wheel"), (std::vector<std::string>{"1 0 0", "-1 0 0"}));
-    // Code page 850: A ä ö ü blank Ä Ö Ü ß § ° µ ² ³, € as U+20AC; then Enter,
-    // Backspace, Escape, Up, F1, Ctrl+C (with the Ctrl bit), Delete,
-    // Shift+Tab, the keypad's Enter; F2, F3, F3, F4 (the keys of the edit,
-    // the menu and the table are theirs).
-    const int codes[] = {0x41, 0x84, 0x94, 0x81, 0x20, 0x8E, 0x99, 0x9A, 0xE1, 0xF5, 0xF8, 0xE6,
-                         0xFD, 0xFC, VEK_KEY_FOREIGN + 0x20AC, 0x0D, 0x08, 0x1B, 0x148, 0x13B, 0x03, 0x153, 0x10F, 0x0D, 0x13C,
-                         0x13D, 0x13D, 0x13E};
-    std::vector<std::string> keys = Lines_Of(text, "key");
-    ASSERT_EQ(keys.size(), std::size(codes)) << text;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        int code = -1, mask = -1;
-        std::sscanf(keys[i].c_str(), "%d %d", &code, &mask);
-        EXPECT_EQ(code, codes[i]) << i;
-        if (code == 0x03) {
-            EXPECT_EQ(mask & 2, 2);
-        }
-    }
+    Expect_Keys_In_Order(text);
     EXPECT_EQ(Lines_Of(text, "close").size(), 3u);
     EXPECT_EQ(Lines_Of(text, "answer"), (std::vector<std::string>{"0 0 0", "0 0 0", "1 0 0"}));
 }

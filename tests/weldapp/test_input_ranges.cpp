@@ -69,12 +69,28 @@ TEST(InputRanges, TableHoldsTheFieldsRanges) {
 // index in the list's markup), the box's and the console's. The places
 // after a block of varying length (the profile's material, the rows of an
 // old weld part) come from the file's own versions.
-TEST(InputRanges, ReaderNamesEachFieldWithItsLineAndRange) {
+struct Refusal {
+    std::string text, from, to;
+    const char *list, *screen, *console;
+};
+
+void Expect_Each_Refused_And_Named(const std::vector<Refusal>& cases) {
+    for (const auto& c : cases) {
+        testutil::Record rec;
+        EXPECT_EQ(testutil::Read_With(Read_Schweissnaht, Replaced(c.text, c.from, c.to), &rec.r), 1) << c.to;
+        const Range_Refusals& refused = Schweissnaht_Read_Refusals();
+        ASSERT_EQ(refused.named.size(), 1u) << c.to;
+        EXPECT_EQ(refused.more, 0);
+        EXPECT_EQ(refused.named[0].list.rfind(c.list, 0), 0u) << refused.named[0].list;
+        EXPECT_EQ(refused.named[0].screen.rfind(c.screen, 0), 0u) << refused.named[0].screen;
+        EXPECT_EQ(refused.named[0].console.rfind(c.console, 0), 0u) << refused.named[0].console;
+    }
+}
+
+// The partial factors and the materials' strengths, modulus and expansion.
+TEST(InputRanges, ReaderNamesEachFactorAndMaterialFieldWithItsLineAndRange) {
     const std::string own = " 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 ";
-    const struct {
-        std::string text, from, to;
-        const char *list, *screen, *console;
-    } cases[] = {
+    Expect_Each_Refused_And_Named({
         {Example(kFlat), " 0 0 0 0 1.100000", " 1 0 0 0 3.5",
          "Zeile 2: Teilsicherheitsbeiwert \xC0\xCE\\M\xCEr = 3.5 ung\x81ltig (nicht zwischen 0.5 und 3)",
          "Zeile 2: Teilsicherheitsbeiwert \xC0M = 3.5 ung\x81ltig (nicht zwischen 0.5 und 3)",
@@ -108,6 +124,31 @@ TEST(InputRanges, ReaderNamesEachFieldWithItsLineAndRange) {
          "Zeile 23: Blech: Streckgrenze f\xCE\\y3\xCEr = 0 N/mm\xFD ung\x81ltig (nicht zwischen 1 und 2000 N/mm\xFD)",
          "Zeile 23: Blech: Streckgrenze fy3 = 0 N/mm\xFD ung\x81ltig (nicht zwischen 1 und 2000 N/mm\xFD)",
          "line 23: plate f_y3 = 0 N/mm\xFD not between 1 and 2000 N/mm\xFD"},
+        // Own factors the checks do not divide by are printed all the same:
+        // held to the range (0 stays where an older block lacks one).
+        {Example(kFlat), " 1\n 1.000000 1.100000 1.250000", " 0\n 1.000000 0.1 1.250000",
+         "Zeile 5: Teilsicherheitsbeiwert \xC0\xCE\\M1\xCEr = 0.1 ung\x81ltig (nicht zwischen 0.5 und 3)",
+         "Zeile 5: Teilsicherheitsbeiwert \xC0M1 = 0.1 ung\x81ltig (nicht zwischen 0.5 und 3)",
+         "line 5: gamma_M1 = 0.1 not between 0.5 and 3"},
+        {Example(kFlat), " 1\n 1.000000 1.100000 1.250000 1.250000", " 0\n 1.000000 1.100000 1.250000 -1.25",
+         "Zeile 5: Teilsicherheitsbeiwert \xC0\xCE\\M3\xCEr = -1.25 ung\x81ltig", "Zeile 5: Teilsicherheitsbeiwert \xC0M3 = -1.25",
+         "line 5: gamma_M3 = -1.25"},
+        // An own modulus and expansion coefficient, as the material sheet
+        // holds them.
+        {Example(kFlat), "\n 0 0 0.000000 0.000000 0.800000 210000.000000", "\n 0 1 0.000000 0.000000 0.800000 2000000",
+         "Zeile 9: E-Modul E = 2000000 N/mm\xFD ung\x81ltig (nicht zwischen 1 und 1000000 N/mm\xFD)",
+         "Zeile 9: E-Modul E = 2000000 N/mm\xFD", "line 9: E = 2000000 N/mm\xFD not between 1 and 1000000 N/mm\xFD"},
+        {Example(kFlat), "\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000",
+         "\n 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 150",
+         "Zeile 9: Temperaturkoeffizient \xBA\xCE\\T\xCEr = 150 ung\x81ltig (nicht zwischen 0 und 100)",
+         "Zeile 9: Temperaturkoeffizient \xBAT = 150", "line 9: alpha_T = 150 not between 0 and 100"},
+    });
+}
+
+// The dimensions of the profile, the plate and the welds, a weld part's
+// contact share and a load.
+TEST(InputRanges, ReaderNamesEachDimensionAndLoadFieldWithItsLineAndRange) {
+    Expect_Each_Refused_And_Named({
         // The typed-in profile's weld throat, and r_2 and the overhangs
         // behind its material (lines 12, 17, 18).
         {Example(kFlat), " 1 0.000000 0.000000 0.000000\n", " 1 0.000000 250 0.000000\n",
@@ -139,30 +180,31 @@ TEST(InputRanges, ReaderNamesEachFieldWithItsLineAndRange) {
          "Zeile 62: Lastfall 2: M\xCE\\z\xCEr = 5e+15 Nmm ung\x81ltig (nicht zwischen -1e+15 und 1e+15 Nmm)",
          "Zeile 62: Lastfall 2: Mz = 5e+15 Nmm ung\x81ltig (nicht zwischen -1e+15 und 1e+15 Nmm)",
          "line 62: load case 2: M_z = 5e+15 Nmm not between -1e+15 and 1e+15 Nmm"},
-        // Own factors the checks do not divide by are printed all the same:
-        // held to the range (0 stays where an older block lacks one).
-        {Example(kFlat), " 1\n 1.000000 1.100000 1.250000", " 0\n 1.000000 0.1 1.250000",
-         "Zeile 5: Teilsicherheitsbeiwert \xC0\xCE\\M1\xCEr = 0.1 ung\x81ltig (nicht zwischen 0.5 und 3)",
-         "Zeile 5: Teilsicherheitsbeiwert \xC0M1 = 0.1 ung\x81ltig (nicht zwischen 0.5 und 3)",
-         "line 5: gamma_M1 = 0.1 not between 0.5 and 3"},
-        {Example(kFlat), " 1\n 1.000000 1.100000 1.250000 1.250000", " 0\n 1.000000 1.100000 1.250000 -1.25",
-         "Zeile 5: Teilsicherheitsbeiwert \xC0\xCE\\M3\xCEr = -1.25 ung\x81ltig", "Zeile 5: Teilsicherheitsbeiwert \xC0M3 = -1.25",
-         "line 5: gamma_M3 = -1.25"},
         // The plate's width and length (0: not given).
         {Example(kFlat), " 35.000000 0.000000 0.000000", " 35.000000 -5 0.000000",
          "Zeile 21: Blechbreite b\xCE\\p\xCEr = -5 mm ung\x81ltig (nicht zwischen 1 und 100000 mm)",
          "Zeile 21: Blechbreite bp = -5 mm", "line 21: b_p = -5 mm not between 1 and 100000 mm"},
         {Example(kFlat), " 35.000000 0.000000 0.000000", " 35.000000 0.000000 0.1",
          "Zeile 21: Blechl\x84nge l\xCE\\p\xCEr = 0.1 mm ung\x81ltig", "Zeile 21: Blechl\x84nge lp = 0.1 mm", "line 21: l_p = 0.1 mm"},
-        // An own modulus and expansion coefficient, as the material sheet
-        // holds them.
-        {Example(kFlat), "\n 0 0 0.000000 0.000000 0.800000 210000.000000", "\n 0 1 0.000000 0.000000 0.800000 2000000",
-         "Zeile 9: E-Modul E = 2000000 N/mm\xFD ung\x81ltig (nicht zwischen 1 und 1000000 N/mm\xFD)",
-         "Zeile 9: E-Modul E = 2000000 N/mm\xFD", "line 9: E = 2000000 N/mm\xFD not between 1 and 1000000 N/mm\xFD"},
-        {Example(kFlat), "\n 0 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000",
-         "\n 0 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 150",
-         "Zeile 9: Temperaturkoeffizient \xBA\xCE\\T\xCEr = 150 ung\x81ltig (nicht zwischen 0 und 100)",
-         "Zeile 9: Temperaturkoeffizient \xBAT = 150", "line 9: alpha_T = 150 not between 0 and 100"},
+        // A typed IPE 300's root radius up to its flange outstand
+        // (150 - 7.1) / 2 = 71.45 mm, less the 0.001 mm a face keeps: 71.5
+        // and a typo 150 for 15 describe no section.
+        {Example("he280a_end_plate/A001_01.INP"), " 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000000",
+         " 0 4 300 7.1 150 10.7 150 10.7 1 71.5",
+         "Zeile 12: Profil: r\xCE\\1\xCEr = 71.5 mm ung\x81ltig (nicht zwischen 0 und 71.449 mm)",
+         "Zeile 12: Profil: r1 = 71.5 mm", "line 12: profile r_1 = 71.5 mm not between 0 and 71.449 mm"},
+        {Example("he280a_end_plate/A001_01.INP"), " 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000000",
+         " 0 4 300 7.1 150 10.7 150 10.7 1 150", "Zeile 12: Profil: r\xCE\\1\xCEr = 150 mm ung\x81ltig (nicht zwischen 0 und 71.449 mm)",
+         "Zeile 12: Profil: r1 = 150 mm", "line 12: profile r_1 = 150 mm"},
+        // Version 2: a_w,fo after the shear split.
+        {Fixture(2), " 1 2 8.000000 9.000000", " 1 2 201 9.000000",
+         "Zeile 56: Nahtdicke a\xCE\\fo\xCEr = 201", "Zeile 56: Nahtdicke afo = 201", "line 56: a_w,fo = 201"},
+    });
+}
+
+// The print options' numbers, a switch and the choices of kinds.
+TEST(InputRanges, ReaderNamesEachOptionAndChoiceFieldWithItsLineAndRange) {
+    Expect_Each_Refused_And_Named({
         // The print options' scale and tolerance, a switch and a choice.
         {Example(kFlat), " 1 0 1 1 1 5.000000", " 1 0 1 1 1 -1",
          "Zeile 41: Ma\xE1stab der Grafik = -1 ung\x81ltig (nicht zwischen 0 und 100)",
@@ -179,30 +221,7 @@ TEST(InputRanges, ReaderNamesEachFieldWithItsLineAndRange) {
         {Example(kFlat), " 0 1 200.000000 20.000000", " 0 99 200.000000 20.000000",
          "Zeile 12: Profil: Profiltyp = 99 ung\x81ltig (nicht zwischen 0 und 17)", "Zeile 12: Profil: Profiltyp = 99",
          "line 12: profile type = 99 not between 0 and 17"},
-        // A typed IPE 300's root radius up to its flange outstand
-        // (150 - 7.1) / 2 = 71.45 mm, less the 0.001 mm a face keeps: 71.5
-        // and a typo 150 for 15 describe no section.
-        {Example("he280a_end_plate/A001_01.INP"), " 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000000",
-         " 0 4 300 7.1 150 10.7 150 10.7 1 71.5",
-         "Zeile 12: Profil: r\xCE\\1\xCEr = 71.5 mm ung\x81ltig (nicht zwischen 0 und 71.449 mm)",
-         "Zeile 12: Profil: r1 = 71.5 mm", "line 12: profile r_1 = 71.5 mm not between 0 and 71.449 mm"},
-        {Example("he280a_end_plate/A001_01.INP"), " 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000000",
-         " 0 4 300 7.1 150 10.7 150 10.7 1 150", "Zeile 12: Profil: r\xCE\\1\xCEr = 150 mm ung\x81ltig (nicht zwischen 0 und 71.449 mm)",
-         "Zeile 12: Profil: r1 = 150 mm", "line 12: profile r_1 = 150 mm"},
-        // Version 2: a_w,fo after the shear split.
-        {Fixture(2), " 1 2 8.000000 9.000000", " 1 2 201 9.000000",
-         "Zeile 56: Nahtdicke a\xCE\\fo\xCEr = 201", "Zeile 56: Nahtdicke afo = 201", "line 56: a_w,fo = 201"},
-    };
-    for (const auto& c : cases) {
-        testutil::Record rec;
-        EXPECT_EQ(testutil::Read_With(Read_Schweissnaht, Replaced(c.text, c.from, c.to), &rec.r), 1) << c.to;
-        const Range_Refusals& refused = Schweissnaht_Read_Refusals();
-        ASSERT_EQ(refused.named.size(), 1u) << c.to;
-        EXPECT_EQ(refused.more, 0);
-        EXPECT_EQ(refused.named[0].list.rfind(c.list, 0), 0u) << refused.named[0].list;
-        EXPECT_EQ(refused.named[0].screen.rfind(c.screen, 0), 0u) << refused.named[0].screen;
-        EXPECT_EQ(refused.named[0].console.rfind(c.console, 0), 0u) << refused.named[0].console;
-    }
+    });
 }
 
 // What the program wrote reads: the shipped examples and every weld-part

@@ -186,6 +186,44 @@ GeschweissterAnschluss Evaluated(const Shape& c, int grade, const double F[6], i
     return r;
 }
 
+// The angle 100 x 100, legs 30, under M_y 5 by hand: its legs (area, y, z
+// of their centres, own I_y, I_z), mm; y across to the horizontal leg's
+// tip, z up from the vertical leg's end; sigma at (y, z).
+double Angle_Sigma(double y, double z) {
+    const double A1 = 30 * 70, A2 = 100 * 30, y1 = 15, z1 = 35, y2 = 50, z2 = 85;
+    const double y_c = (A1 * y1 + A2 * y2) / (A1 + A2), z_c = (A1 * z1 + A2 * z2) / (A1 + A2);
+    const double Iy = 30 * 70.0 * 70 * 70 / 12 + A1 * (z1 - z_c) * (z1 - z_c) + 100 * 27000.0 / 12 +
+                      A2 * (z2 - z_c) * (z2 - z_c);
+    const double Iz = 70 * 27000.0 / 12 + A1 * (y1 - y_c) * (y1 - y_c) + 30 * 1e6 / 12 + A2 * (y2 - y_c) * (y2 - y_c);
+    const double Iyz = A1 * (y1 - y_c) * (z1 - z_c) + A2 * (y2 - y_c) * (z2 - z_c);
+    return 5e6 * (Iz * (z - z_c) - Iyz * (y - y_c)) / (Iy * Iz - Iyz * Iyz);
+}
+
+// The typed tube 100 x 100 x 25, r 37.5 outside and 25 inside, by hand.
+struct Rounded_Tube {
+    double A, I_y, K, I_T;
+};
+
+Rounded_Tube Typed_Rounded_Tube() {
+    // the width of a rounded rectangle w x d at u from its middle, summed
+    // in strips for I_y
+    const double k_c = 4 - M_PI;
+    auto width = [](double w, double d, double r, double u) {
+        const double into = std::fabs(u) - (d / 2 - r);
+        return std::fabs(u) >= d / 2 ? 0.0 : into <= 0 ? w : w - 2 * (r - std::sqrt(r * r - into * into));
+    };
+    Rounded_Tube t{};
+    t.A = (1e4 - k_c * 37.5 * 37.5) - (2500 - k_c * 25 * 25);
+    for (int i = 0; i < 20000; i++) {
+        const double u = -50 + (i + 0.5) * 100 / 20000;
+        t.I_y += u * u * (width(100, 100, 37.5, u) - width(50, 50, 25, u)) * 100 / 20000;
+    }
+    const double A_m = 75.0 * 75 - k_c * 31.25 * 31.25, h_p = 4 * 75.0 - 2 * 31.25 * k_c;
+    t.K = 2 * A_m * 25 / h_p;
+    t.I_T = std::pow(25.0, 3) * h_p / 3 + 2 * t.K * A_m;
+    return t;
+}
+
 }  // namespace
 
 // Worked by hand, each with the limit that governs. CHS 114.3 x 4: A =
@@ -231,32 +269,10 @@ TEST(DinFullPenetration, WorkedCasesAndTheLimitThatGoverns) {
     const double A_m = (120.0 - 6) * (200 - 12), circuit = 2 * 114.0 / 12 + 2 * 188.0 / 6, K_box = 2 * A_m / circuit;
     const double I_T_box = 4 * A_m * A_m / circuit + (2 * 114 * std::pow(12.0, 3) + 2 * 188 * std::pow(6.0, 3)) / 3;
     const double I_p = M_PI * (std::pow(114.3, 4) - std::pow(106.3, 4)) / 32;
-    // The angle: legs (area, y, z of their centres, own I_y, I_z), mm; y
-    // across to the horizontal leg's tip, z up from the vertical leg's end.
-    const double A1 = 30 * 70, A2 = 100 * 30, y1 = 15, z1 = 35, y2 = 50, z2 = 85;
-    const double y_c = (A1 * y1 + A2 * y2) / (A1 + A2), z_c = (A1 * z1 + A2 * z2) / (A1 + A2);
-    const double Iy = 30 * 70.0 * 70 * 70 / 12 + A1 * (z1 - z_c) * (z1 - z_c) + 100 * 27000.0 / 12 +
-                      A2 * (z2 - z_c) * (z2 - z_c);
-    const double Iz = 70 * 27000.0 / 12 + A1 * (y1 - y_c) * (y1 - y_c) + 30 * 1e6 / 12 + A2 * (y2 - y_c) * (y2 - y_c);
-    const double Iyz = A1 * (y1 - y_c) * (z1 - z_c) + A2 * (y2 - y_c) * (z2 - z_c);
-    auto angle_sigma = [&](double y, double z) {
-        return 5e6 * (Iz * (z - z_c) - Iyz * (y - y_c)) / (Iy * Iz - Iyz * Iyz);
-    };
-    // The rounded tube: width of a rounded rectangle w x d at u from its
-    // middle, summed in strips for I_y.
-    const double k_c = 4 - M_PI, A_tube = (1e4 - k_c * 37.5 * 37.5) - (2500 - k_c * 25 * 25);
-    auto width = [](double w, double d, double r, double u) {
-        const double into = std::fabs(u) - (d / 2 - r);
-        return std::fabs(u) >= d / 2 ? 0.0 : into <= 0 ? w : w - 2 * (r - std::sqrt(r * r - into * into));
-    };
-    double I_tube = 0;
-    for (int i = 0; i < 20000; i++) {
-        const double u = -50 + (i + 0.5) * 100 / 20000;
-        I_tube += u * u * (width(100, 100, 37.5, u) - width(50, 50, 25, u)) * 100 / 20000;
-    }
-    const double A_m_tube = 75.0 * 75 - k_c * 31.25 * 31.25, I_bar = M_PI * std::pow(30.0, 4) / 4;
-    const double h_p_tube = 4 * 75.0 - 2 * 31.25 * k_c, K_tube = 2 * A_m_tube * 25 / h_p_tube;
-    const double I_T_tube = std::pow(25.0, 3) * h_p_tube / 3 + 2 * K_tube * A_m_tube;
+    auto angle_sigma = [](double y, double z) { return Angle_Sigma(y, z); };
+    const Rounded_Tube tube = Typed_Rounded_Tube();
+    const double A_tube = tube.A, I_tube = tube.I_y, K_tube = tube.K, I_T_tube = tube.I_T;
+    const double I_bar = M_PI * std::pow(30.0, 4) / 4;
     // The weaker part's ratios: sigma and tau at a point against f_y,k / 1.1.
     auto part = [](double f_y, double sigma, double tau) {
         return std::sqrt(sigma * sigma + 3 * tau * tau) / (f_y / 1.1);
@@ -340,10 +356,15 @@ TEST(DinFullPenetration, WorkedCasesAndTheLimitThatGoverns) {
         EXPECT_EQ(r.base_metal.part, c.weaker) << c.what;
         unsetenv("DATA");
     }
-    // The angle's most stretched corner, its outer one (0, 100).
-    GeschweissterAnschluss r = Evaluated({PROFILTYP_L, 100, 30, 100, 30, nullptr}, kSt37, cases[12].F);
-    EXPECT_NEAR(r.weld_values.sigma_max, angle_sigma(0, 100), 1e-3);
-    EXPECT_NEAR(r.weld_values.sigma_min, angle_sigma(30, 0), 1e-3);
+}
+
+// The angle of the worked cases above under M_y 5: its most stretched
+// corner is its outer one (0, 100), its most compressed the leg's tip.
+TEST(DinFullPenetration, TheAnglesExtremeStressesAreAtItsOuterCornerAndLegTip) {
+    const double F[6] = {0, 5, 0, 0, 0, 0};
+    GeschweissterAnschluss r = Evaluated({PROFILTYP_L, 100, 30, 100, 30, nullptr}, kSt37, F);
+    EXPECT_NEAR(r.weld_values.sigma_max, Angle_Sigma(0, 100), 1e-3);
+    EXPECT_NEAR(r.weld_values.sigma_min, Angle_Sigma(30, 0), 1e-3);
 }
 
 // The block of a full-penetration weld: the joined section's values, both
