@@ -55,7 +55,7 @@ int VEK_Lock_Wait_Seconds(void);
  * cannot be told from here (an earlier boot of this machine is not told
  * from another machine of the same name): unknown. */
 enum VEK_Owner_State {
-    VEK_OWNER_UNKNOWN = 0,  /* another machine's, or no record that can be read */
+    VEK_OWNER_UNKNOWN = 0,  /* another machine's, boot's or process space's, or no record that can be read */
     VEK_OWNER_LIVE,
     VEK_OWNER_GONE,
 };
