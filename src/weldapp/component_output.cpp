@@ -163,7 +163,8 @@ static void refuse_oversize(const std::string& list_file, const char* shown, lon
     if (why)
         *why = "Druckliste " + list_file + ": " + (estimated ? "etwa " : "") + size_text(size) +
                (estimated ? " bei " + std::to_string(cases) + " Lastkombinationen" : "") + ", mehr als die " +
-               size_text(limit) + ", die eine Druckliste haben darf (mit dem Ergebnisumfang tabellarisch bleibt sie kurz)";
+               size_text(limit) +
+               ", die eine Druckliste haben darf (mit dem Ergebnisumfang tabellarisch bleibt sie kurz)";
     std::fprintf(stderr, "%s: not written: %s%lld bytes%s, more than the %lld bytes a print list may have "
                          "(what the viewer and the program's readers take)\n",
                  shown, estimated ? "about " : "", size,

@@ -467,7 +467,8 @@ int Complete_Pending(const Output_Pair& o, std::vector<Pending> pending) {
     // neither over a list that a later run put in place (another machine's
     // pending list, say, completed once it is a day old): such a pair is
     // taken away.
-    std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.made < b.made; });
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.made < b.made; });
     for (const Pending& p : pending) {
         const std::string list_new = Tagged(o.list, p.tag, OLI_LIST_PENDING_SUFFIX);
         if (!Gone_Now(o, list_new, base, p.tag)) continue;

@@ -157,7 +157,8 @@ std::vector<std::string> At(const std::string& op, const std::string& match, int
 
 // What a run that completed a cut-off run's pair says; a run says nothing
 // else when it ends done.
-const std::string kCompleted = "C001_01.OLI: the print list and plot file of a run that was cut off were put in place\n";
+const std::string kCompleted =
+    "C001_01.OLI: the print list and plot file of a run that was cut off were put in place\n";
 
 // What must hold when run r has ended with `code`: done (1), its whole
 // new pair stands (the plot file, shared by the component's files, may be
@@ -326,6 +327,37 @@ TEST(OutputPairSchedules, ARunStoppedInsideItsListKeepsItsFiles) {
         Expect_Ended(d, b, b.Next(), what);
         EXPECT_EQ(d.File(kList[0]).find('\0'), std::string::npos) << what;
         EXPECT_EQ(Left_Over(d), Names{}) << what;
+    }
+}
+
+// A run writes only through the descriptors its claim holds. Stopped once
+// its claim is made (as it lets the folder go), or just before its first
+// write into its plot temporary or into its list temporary, it finds both
+// names another file's when it goes on (moved aside, other files put
+// there: what a sweep working from a stale look, or a program outside the
+// runs, would leave): it writes nothing into those files, puts neither in
+// place, and does not end done.
+TEST(OutputPairSchedules, ARunWritesOnlyThroughItsClaim) {
+    const struct {
+        const char *op, *match;
+        int at;
+    } stops[] = {{"unlink", ".vek-lock.run$", 2}, {"write", "C0010001.SPF.tmp", 1}, {"write", "C001_01.OLI.tmp", 1}};
+    for (const auto& stop : stops) {
+        const std::string temp = std::string(stop.op) + " " + stop.match;
+        Desktop d;
+        Lay_Out(d);
+        Runner b(d, 0, "B", At(stop.op, stop.match, stop.at));
+        ASSERT_EQ(b.Next(), -1) << temp;
+        const Names names{"C001_01.OLI.tmp", "C0010001.SPF.tmp"};
+        for (const std::string& name : names) {
+            fs::rename(d.project + "/" + name, d.dir.file(name));
+            testutil::Write_File(d.project + "/" + name, "another's " + name + "\n");
+        }
+        EXPECT_EQ(b.Next(), 2) << temp << "\n" << b.Err();
+        for (const std::string& name : names)
+            EXPECT_TRUE(d.File(name) == "another's " + name + "\n") << temp << ": " << name;
+        EXPECT_EQ(d.File(kPlot).find("another's"), std::string::npos) << temp;
+        EXPECT_EQ(d.File(kList[0]).find("another's"), std::string::npos) << temp;
     }
 }
 
