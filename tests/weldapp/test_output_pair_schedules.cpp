@@ -79,8 +79,11 @@ Lone Lone_Of(void (*lay_out)(Desktop&)) {
             << d.err;
         l.list[f] = d.File(kList[f]);
         l.plot[f] = d.File(kPlot);
-        const std::string steps = testutil::Read_File(log);
-        l.steps = static_cast<int>(std::count(steps.begin(), steps.end(), '\n'));
+        // The log's lines of the steps ("step N KIND PATH"), not those of
+        // the syncs and renames made.
+        const std::string steps = "\n" + testutil::Read_File(log);
+        l.steps = 0;
+        for (size_t at = steps.find("\nstep "); at != std::string::npos; at = steps.find("\nstep ", at + 1)) ++l.steps;
         fs::remove(log);
     }
     EXPECT_NE(l.plot[0], l.plot[1]);
@@ -365,7 +368,7 @@ TEST(OutputPairSchedules, ARunWritesOnlyThroughItsClaim) {
 // or of file 2 of the component runs through, or killed there before it.
 TEST(OutputPairSchedules, TwoRunsStoppedOrKilledAtEveryStep) {
     const Lone& lone = Lone_Runs();
-    ASSERT_GT(lone.steps, 20);
+    ASSERT_GT(lone.steps, 15);
     std::atomic<int> tried{0};
     In_Parallel(2 * lone.steps, [&](int i) {
         const int step = i / 2 + 1;
@@ -392,12 +395,12 @@ TEST(OutputPairSchedules, ThreeRunsKilledStoppedAndRunThrough) {
                   {"write", "C001_01.OLI.tmp", 2}, {"write", "C0010001.SPF", 1}, {"rename", "C001_01.OLI.new", 1},
                   {"rename", "C0010001.SPF", 1},  {"rename", "C001_01.OLI$", 1}};
     std::atomic<int> tried{0};
-    // Every other kill step; the stops in turn, the third run's file
+    // Each kill step once; the stops in turn, the third run's file
     // changing with each round of them.
-    const int count = (lone.steps + 1) / 2, stops = static_cast<int>(std::size(kStops));
+    const int count = lone.steps, stops = static_cast<int>(std::size(kStops));
     In_Parallel(count, [&](int i) {
         const auto& stop = kStops[i % stops];
-        Three_Runs({2 * i + 1, stop.op, stop.match, stop.at, (i / stops) % 2}, &tried);
+        Three_Runs({i + 1, stop.op, stop.match, stop.at, (i / stops) % 2}, &tried);
     });
     EXPECT_EQ(tried, count);
     RecordProperty("schedules", tried.load());
