@@ -85,9 +85,9 @@ int VEK_Owner_State_Of(const char* path, unsigned long long* dev, unsigned long 
 
 /* The lock of a folder where it takes none (VEK_Take_Lock gave
  * VEK_LOCK_NONE): a marker file in it, ".vek-lock.run", made only whole
- * (a record of this process under a name of its own, linked to the
- * marker's name, which a link never replaces) and removed when the lock
- * is let go.  A marker whose writer is gone, or one of this process left
+ * (a record of this process in a file without a name, or where the folder
+ * makes none under a name of its own, linked to the marker's name, which a
+ * link never replaces) and removed when the lock is let go.  A marker whose writer is gone, or one of this process left
  * standing, is taken away, but only the file judged (it is first renamed
  * aside, and given back when the name had become another's meanwhile); one
  * of a live writer is waited for as VEK_Take_Lock waits (the console says
