@@ -393,13 +393,6 @@ bool Saved_List_Stands(const Output_Pair& o, const std::vector<std::string>& nam
     return false;
 }
 
-// Recover_Output_Pair with the folder's lock held. *taken (when given):
-// the tags the plot file's temporaries stand under afterwards (of live
-// runs, or waiting for a pending list) and those of the pending lists of
-// every file of the component, which no new claim may take. What is taken
-// away or completed is looked at again just before (Gone_Now): the lock
-// keeps other runs' claims and commits out meanwhile, but not their own
-// steps outside it.
 // The first look of a sweep at the temporaries and pending lists of every
 // file of the component among `names`: those of cut-off runs of other
 // files, and this list's cut-off temporaries, are taken away (each after
