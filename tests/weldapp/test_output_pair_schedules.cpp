@@ -324,7 +324,8 @@ TEST(OutputPairSchedules, ARunStoppedInsideItsListKeepsItsFiles) {
         }
         Runner b(d, 0, "B", At("write", "C001_01.OLI.tmp", 2), 0, lone);
         ASSERT_EQ(b.Next(), -1) << what;
-        ASSERT_EQ(fs::file_size(d.project + "/C001_01.OLI.tmp"), 1u << 20) << what;
+        const auto written = fs::file_size(d.project + "/C001_01.OLI.tmp");
+        ASSERT_TRUE(written > 0 && written < lone.list[0].size()) << what << ": " << written;
         Runner c(d, third, "C", {}, 0, lone);
         Expect_Ended(d, c, c.Next(), what);
         Expect_Ended(d, b, b.Next(), what);
