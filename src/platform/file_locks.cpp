@@ -456,6 +456,28 @@ bool No_Links(int error)
     return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV;
 }
 
+// Makes the marker from a file of the folder without a name (O_TMPFILE),
+// given the marker's name once whole: a taker cut off before that leaves
+// nothing behind. 0 (*st its identity), the error (EEXIST when a marker
+// stands), or -1 where such files cannot be made or named there.
+int Make_Unnamed_Marker(const std::string& folder, const std::string& marker, const char* text, size_t length,
+                        struct stat* st)
+{
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == ENOSPC || errno == EDQUOT || errno == EACCES || errno == EROFS ? errno : -1;
+    int error = write(fd, text, length) == static_cast<ssize_t>(length) && fsync(fd) == 0 && fstat(fd, st) == 0
+                    ? 0
+                    : (errno ? errno : EIO);
+    if (error == 0) {
+        char named[64];
+        std::snprintf(named, sizeof named, "/proc/self/fd/%d", fd);
+        if (linkat(AT_FDCWD, named, AT_FDCWD, marker.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            error = errno == EEXIST || errno == ENOSPC || errno == EDQUOT ? errno : -1;
+    }
+    close(fd);
+    return error;
+}
+
 // Makes the marker, whole: 0 with *held filled; else the error (EEXIST
 // when one stands).
 int Make_Marker(const std::string& folder, const std::string& marker, VEK_Marker* held)
@@ -464,6 +486,17 @@ int Make_Marker(const std::string& folder, const std::string& marker, VEK_Marker
     char text[256];
     const size_t length = Own_Record(&own) ? VEK_Format_Owner_Record(&own, text, sizeof text) : 0;
     if (length == 0) return ENOTSUP;
+    struct stat made {};
+    const int unnamed = Make_Unnamed_Marker(folder, marker, text, length, &made);
+    if (unnamed == 0) {
+        std::snprintf(held->path, sizeof held->path, "%s", marker.c_str());
+        held->dev = made.st_dev;
+        held->ino = made.st_ino;
+        return 0;
+    }
+    if (unnamed > 0) return unnamed;
+    // Else under a name of its own first: one that a taker cut off leaves
+    // goes with the next taking (Sweep_Aside).
     const std::string aside = Aside_Name(folder);
     const int fd = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;

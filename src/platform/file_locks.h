@@ -55,7 +55,7 @@ int VEK_Lock_Wait_Seconds(void);
  * cannot be told from here (an earlier boot of this machine is not told
  * from another machine of the same name): unknown. */
 enum VEK_Owner_State {
-    VEK_OWNER_UNKNOWN = 0,  /* another machine's, or no record that can be read */
+    VEK_OWNER_UNKNOWN = 0,  /* another machine's, boot's or process space's, or no record that can be read */
     VEK_OWNER_LIVE,
     VEK_OWNER_GONE,
 };
@@ -85,9 +85,9 @@ int VEK_Owner_State_Of(const char* path, unsigned long long* dev, unsigned long 
 
 /* The lock of a folder where it takes none (VEK_Take_Lock gave
  * VEK_LOCK_NONE): a marker file in it, ".vek-lock.run", made only whole
- * (a record of this process under a name of its own, linked to the
- * marker's name, which a link never replaces) and removed when the lock
- * is let go.  A marker whose writer is gone, or one of this process left
+ * (a record of this process in a file without a name, or where the folder
+ * makes none under a name of its own, linked to the marker's name, which a
+ * link never replaces) and removed when the lock is let go.  A marker whose writer is gone, or one of this process left
  * standing, is taken away, but only the file judged (it is first renamed
  * aside, and given back when the name had become another's meanwhile); one
  * of a live writer is waited for as VEK_Take_Lock waits (the console says

@@ -150,17 +150,26 @@ static std::string size_text(long long bytes) {
     return text;
 }
 
-static long long file_size(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec ? -1 : static_cast<long long>(size);
-}
-
 // A list not written because another run held the folder past the wait:
 // that run's files, or what stands, are left to it (output_pair.h).
 enum { LIST_FOLDER_HELD = -2 };
 static const char* const kLeftToTheHolder =
     "another run holds its folder; the print list and plot file there are left as they stand";
+
+// Tells why a list of `size` bytes (about that many, for `cases` load cases,
+// when `estimated`) is not written: more than the `limit` a list may have.
+static void refuse_oversize(const std::string& list_file, const char* shown, long long size, bool estimated,
+                            int cases, long long limit, std::string* why) {
+    if (why)
+        *why = "Druckliste " + list_file + ": " + (estimated ? "etwa " : "") + size_text(size) +
+               (estimated ? " bei " + std::to_string(cases) + " Lastkombinationen" : "") + ", mehr als die " +
+               size_text(limit) +
+               ", die eine Druckliste haben darf (mit dem Ergebnisumfang tabellarisch bleibt sie kurz)";
+    std::fprintf(stderr, "%s: not written: %s%lld bytes%s, more than the %lld bytes a print list may have "
+                         "(what the viewer and the program's readers take)\n",
+                 shown, estimated ? "about " : "", size,
+                 estimated ? (" for " + std::to_string(cases) + " load cases").c_str() : "", limit);
+}
 
 // The print list and the plot file of the record into the pair o names (no
 // plot file when o names none), under temporaries this run claims in *o
@@ -238,22 +247,16 @@ static int write_list_and_plot(SchweissnahtAnschluss* r, bool round_trip, Output
     const int list_error = errno;
     int cases = 0;
     const long long oversize = Print_List_Oversize(&cases), limit = VEK_Print_List_Limit();
-    const long long bytes = complete && !oversize ? file_size(o->list_temp) : 0;
+    // (The size of the file written, through the claim: the name may be
+    // another run's file by now.)
+    struct stat written {};
+    const long long bytes = complete && !oversize && fstat(o->claim, &written) == 0 ? written.st_size : 0;
     if (!complete || plot < 0 || oversize > 0 || bytes > limit) {
         // (Not by name: a plot temporary its writer removed may be another
         // run's claim by now.)
         Discard_Output_Pair(*o);
         if (oversize > 0 || (complete && bytes > limit)) {
-            const long long size = oversize > 0 ? oversize : bytes;
-            if (why)
-                *why = "Druckliste " + list_file + ": " + (oversize > 0 ? "etwa " : "") + size_text(size) +
-                       (oversize > 0 ? " bei " + std::to_string(cases) + " Lastkombinationen" : "") +
-                       ", mehr als die " + size_text(limit) +
-                       ", die eine Druckliste haben darf (mit dem Ergebnisumfang tabellarisch bleibt sie kurz)";
-            std::fprintf(stderr, "%s: not written: %s%lld bytes%s, more than the %lld bytes a print list may have "
-                                 "(what the viewer and the program's readers take)\n",
-                         shown, oversize > 0 ? "about " : "", size,
-                         oversize > 0 ? (" for " + std::to_string(cases) + " load cases").c_str() : "", limit);
+            refuse_oversize(list_file, shown, oversize > 0 ? oversize : bytes, oversize > 0, cases, limit, why);
             return int{COMPONENT_FILE_FAILED};
         }
         if (!complete) return failed("Druckliste", list_file, shown, list_error, "print list write failed");

@@ -393,6 +393,90 @@ bool Saved_List_Stands(const Output_Pair& o, const std::vector<std::string>& nam
     return false;
 }
 
+// The first look of a sweep at the temporaries and pending lists of every
+// file of the component among `names`: those of cut-off runs of other
+// files, and this list's cut-off temporaries, are taken away (each after
+// a second look); this list's pending lists of cut-off runs go to
+// *pending, the tags of the pending lists of every file to *waits.
+void Sweep_Lists(const Output_Pair& o, const std::vector<std::string>& names, const std::vector<Record_Seen>& records,
+                 std::vector<Pending>* pending, std::vector<std::string>* waits) {
+    const std::string folder = Folder_Of(o.list), base = Name_Of(o.list);
+    for (const std::string& name : names) {
+        std::string tag, list;
+        const std::string path = folder + "/" + name;
+        const bool temp = OLI_Run_Temporary_Of(name, base, ".tmp", &tag);
+        if (temp || OLI_Run_Temporary_Of(name, base, OLI_LIST_PENDING_SUFFIX, &tag)) {
+            const bool live = !Writer_Gone(path, base, tag, records);  // a live run's claim
+            if (!temp) waits->push_back(tag);
+            if (live) continue;
+            if (temp) {
+                Take_Away(o, path, base, tag);  // cut off before its commit: nothing of it counts
+            } else {
+                // Committed: both temporaries were complete and lasting before
+                // the pending list was made, so the pair is completed, not undone.
+                std::error_code ec;
+                pending->push_back({tag, std::filesystem::last_write_time(path, ec)});
+            }
+            continue;
+        }
+        if (o.plot.empty()) continue;
+        // Another file of the component, whose runs write the same plot
+        // file: its pending list's plot temporary waits for its next run;
+        // its temporaries nobody holds are of a run cut off before its
+        // commit.
+        if (Sharing_Temporary(name, base, OLI_LIST_PENDING_SUFFIX, &tag)) waits->push_back(tag);
+        else if (Sharing_Temporary(name, base, ".tmp", &tag, &list) && Writer_Gone(path, list, tag, records))
+            Take_Away(o, path, list, tag);
+    }
+}
+
+// A record goes once nothing it spoke for is left, unless its run lives:
+// one of a run cut off, or one that cannot be read (a run cut off while it
+// wrote it, another machine's that put its pair in place). Should such a
+// run still make its temporaries, they stand without a record, which
+// leaves them to the age rule. Whether its run lives is asked only now,
+// of the file then read, and only that file goes.
+void Remove_Spent_Records(const Output_Pair& o, const std::vector<Record_Seen>& records) {
+    for (const Record_Seen& r : records) {
+        const std::string list = Folder_Of(o.list) + "/" + r.list;
+        if (Exists(Tagged(list, r.tag, ".tmp")) || Exists(Tagged(list, r.tag, OLI_LIST_PENDING_SUFFIX)) ||
+            (!o.plot.empty() && Exists(Tagged(o.plot, r.tag, ".tmp"))))
+            continue;
+        unsigned long long dev = 0, ino = 0;
+        struct stat st;
+        if (VEK_Owner_State_Of(r.path.c_str(), &dev, &ino) != VEK_OWNER_LIVE && lstat(r.path.c_str(), &st) == 0 &&
+            st.st_dev == dev && st.st_ino == ino)
+            Remove(r.path);
+    }
+}
+
+// Completes the pending lists of cut-off runs (the later one's last), or
+// takes away one older than the list in place; PAIR_STUCK when one cannot
+// be completed.
+int Complete_Pending(const Output_Pair& o, std::vector<Pending> pending) {
+    const std::string base = Name_Of(o.list);
+    int recovery = PAIR_WHOLE;
+    // Of two cut-off runs the later one's pair is the one to stand, and
+    // neither over a list that a later run put in place (another machine's
+    // pending list, say, completed once it is a day old): such a pair is
+    // taken away.
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.made < b.made; });
+    for (const Pending& p : pending) {
+        const std::string list_new = Tagged(o.list, p.tag, OLI_LIST_PENDING_SUFFIX);
+        if (!Gone_Now(o, list_new, base, p.tag)) continue;
+        if (Older_Than_List(o, list_new)) {
+            if (Take_Away(o, list_new, base, p.tag) && !o.plot.empty())
+                Take_Away(o, Tagged(o.plot, p.tag, ".tmp"), "", p.tag);
+            continue;
+        }
+        if (!Complete(o, p.tag)) return PAIR_STUCK;
+        recovery = PAIR_COMPLETED;
+    }
+    if (recovery == PAIR_COMPLETED) Sync_Folder(o);
+    return recovery;
+}
+
 // Recover_Output_Pair with the folder's lock held. *taken (when given):
 // the tags the plot file's temporaries stand under afterwards (of live
 // runs, or waiting for a pending list) and those of the pending lists of
@@ -403,38 +487,12 @@ bool Saved_List_Stands(const Output_Pair& o, const std::vector<std::string>& nam
 int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullptr) {
     if (o.list.empty()) return PAIR_WHOLE;
     Recover_Old_Version(o);
-    const std::string folder = Folder_Of(o.list), base = Name_Of(o.list);
+    const std::string folder = Folder_Of(o.list);
     const std::vector<std::string> names = Names_In(folder);
     const std::vector<Record_Seen> records = Records_In(o, names);
     std::vector<Pending> pending;    // this list's, of cut-off runs
     std::vector<std::string> waits;  // tags of the pending lists of every file of the component
-    for (const std::string& name : names) {
-        std::string tag, list;
-        const std::string path = folder + "/" + name;
-        const bool temp = OLI_Run_Temporary_Of(name, base, ".tmp", &tag);
-        if (temp || OLI_Run_Temporary_Of(name, base, OLI_LIST_PENDING_SUFFIX, &tag)) {
-            const bool live = !Writer_Gone(path, base, tag, records);  // a live run's claim
-            if (!temp) waits.push_back(tag);
-            if (live) continue;
-            if (temp) {
-                Take_Away(o, path, base, tag);  // cut off before its commit: nothing of it counts
-            } else {
-                // Committed: both temporaries were complete and lasting before
-                // the pending list was made, so the pair is completed, not undone.
-                std::error_code ec;
-                pending.push_back({tag, std::filesystem::last_write_time(path, ec)});
-            }
-            continue;
-        }
-        if (o.plot.empty()) continue;
-        // Another file of the component, whose runs write the same plot
-        // file: its pending list's plot temporary waits for its next run;
-        // its temporaries nobody holds are of a run cut off before its
-        // commit.
-        if (Sharing_Temporary(name, base, OLI_LIST_PENDING_SUFFIX, &tag)) waits.push_back(tag);
-        else if (Sharing_Temporary(name, base, ".tmp", &tag, &list) && Writer_Gone(path, list, tag, records))
-            Take_Away(o, path, list, tag);
-    }
+    Sweep_Lists(o, names, records, &pending, &waits);
     if (!o.plot.empty()) {
         // A plot temporary is a live run's while that run holds it, of
         // whichever file; else a cut-off run's, which stays only while a
@@ -460,45 +518,9 @@ int Recover_Locked(const Output_Pair& o, std::vector<std::string>* taken = nullp
     // says why no check stands, the viewer's PDF of any list there); a live
     // save's stays.
     VEK_Remove_Stale_Temporaries(o.list.c_str());
-    int recovery = PAIR_WHOLE;
-    if (!pending.empty()) {
-        // Of two cut-off runs the later one's pair is the one to stand, and
-        // neither over a list that a later run put in place (another
-        // machine's pending list, say, completed once it is a day old):
-        // such a pair is taken away.
-        std::stable_sort(pending.begin(), pending.end(),
-                         [](const Pending& a, const Pending& b) { return a.made < b.made; });
-        for (const Pending& p : pending) {
-            const std::string list_new = Tagged(o.list, p.tag, OLI_LIST_PENDING_SUFFIX);
-            if (!Gone_Now(o, list_new, base, p.tag)) continue;
-            if (Older_Than_List(o, list_new)) {
-                if (Take_Away(o, list_new, base, p.tag) && !o.plot.empty())
-                    Take_Away(o, Tagged(o.plot, p.tag, ".tmp"), "", p.tag);
-                continue;
-            }
-            if (!Complete(o, p.tag)) return PAIR_STUCK;
-            recovery = PAIR_COMPLETED;
-        }
-        if (recovery == PAIR_COMPLETED) Sync_Folder(o);
-    }
-    // A record goes once nothing it spoke for is left, unless its run
-    // lives: one of a run cut off, or one that cannot be read (a run cut
-    // off while it wrote it, another machine's that put its pair in
-    // place). Should such a run still make its temporaries, they stand
-    // without a record, which leaves them to the age rule. Each is read
-    // again just before, and only the file read goes.
-    for (const Record_Seen& r : records) {
-        const std::string list = Folder_Of(o.list) + "/" + r.list;
-        if (r.owner == VEK_OWNER_LIVE || Exists(Tagged(list, r.tag, ".tmp")) ||
-            Exists(Tagged(list, r.tag, OLI_LIST_PENDING_SUFFIX)) ||
-            (!o.plot.empty() && Exists(Tagged(o.plot, r.tag, ".tmp"))))
-            continue;
-        unsigned long long dev = 0, ino = 0;
-        struct stat st;
-        if (VEK_Owner_State_Of(r.path.c_str(), &dev, &ino) != VEK_OWNER_LIVE && lstat(r.path.c_str(), &st) == 0 &&
-            st.st_dev == dev && st.st_ino == ino)
-            Remove(r.path);
-    }
+    const int recovery = Complete_Pending(o, pending);
+    if (recovery == PAIR_STUCK) return recovery;
+    Remove_Spent_Records(o, records);
     return recovery;
 }
 
@@ -532,6 +554,21 @@ int Change_Output_Pair(const Output_Pair& o, void (*change)(const Output_Pair& o
     change(o, context);
     return PAIR_DONE;
 }
+
+namespace {
+
+// Removes the record at path while it is this very process's, and only the
+// file read: the name may be another run's record by now.
+void Remove_Own_Record(const std::string& path) {
+    bool own = false;
+    unsigned long long dev = 0, ino = 0;
+    struct stat st;
+    if (!path.empty() && VEK_Owner_State_Of(path.c_str(), &dev, &ino, &own) == VEK_OWNER_LIVE && own &&
+        lstat(path.c_str(), &st) == 0 && st.st_dev == dev && st.st_ino == ino)
+        Remove(path);
+}
+
+}  // namespace
 
 int Claim_Output_Pair(Output_Pair* o) {
     Release_Output_Pair(o);
@@ -568,7 +605,7 @@ int Claim_Output_Pair(Output_Pair* o) {
         const int fd = open(list_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             const int error = errno;
-            if (recorded) Remove(record);
+            if (recorded) Remove_Own_Record(record);
             errno = error;
             if (error == EEXIST) continue;
             return PAIR_FAILED;
@@ -578,7 +615,7 @@ int Claim_Output_Pair(Output_Pair* o) {
         auto undo = [&] {
             const int error = errno;
             if (Is_Own(list_temp, fd)) Remove(list_temp);
-            if (recorded) Remove(record);
+            if (recorded) Remove_Own_Record(record);
             close(fd);
             errno = error;
         };
@@ -637,10 +674,7 @@ void Release_Output_Pair(Output_Pair* o) {
     const int error = errno;
     // The record speaks for a pending list this run leaves (a step after its
     // commit failed): once this run is gone, the next one completes it.
-    bool own = false;
-    if (!o->record.empty() && !Is_Own(o->list_new, o->claim) &&
-        VEK_Owner_State_Of(o->record.c_str(), nullptr, nullptr, &own) == VEK_OWNER_LIVE && own)
-        Remove(o->record);
+    if (!Is_Own(o->list_new, o->claim)) Remove_Own_Record(o->record);
     o->record.clear();
     if (o->claim >= 0) close(o->claim);
     if (o->plot_claim >= 0) close(o->plot_claim);
@@ -819,6 +853,13 @@ int Put_Back_Output_Pair(const Output_Pair& o) {
         errno = error;
     }
     if (!done) return PAIR_FAILED;
+    // Under the folder's lock: between the two, a keeping of another file
+    // of the component would find the saved plot file free and keep its
+    // own there, which the second removal would then take. (Were the lock
+    // refused, they go all the same: the pair put back must not be put
+    // back again over a later run's.) The saved list goes first, so that a
+    // run cut off between them leaves no kept pair without its plot file.
+    Folder_Lock lock(o.list);
     Remove(o.list_saved);
     Remove(o.plot_saved);
     Sync_Folder(o);

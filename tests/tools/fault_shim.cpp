@@ -255,6 +255,8 @@ bool Wanted(const char* op) { return Current().op == op; }
 // it relatively.
 std::string Absolute(const char* path) {
     if (!path || path[0] == '/') return path ? path : "";
+    // "./NAME" as "NAME": a match names the file in its folder.
+    while (path[0] == '.' && path[1] == '/') path += 2;
     char here[4096];
     if (!getcwd(here, sizeof here)) return path;
     return std::string(here) + "/" + path;

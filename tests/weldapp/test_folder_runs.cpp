@@ -424,7 +424,7 @@ TEST(FolderRuns, TwoFilesOfOneComponentRefreshedAtOnceKeepToTheirOwnPlotTemporar
         {"2", "fsync", "C001_02.OLI", 1},  // both its temporaries written
         {"2", "fsync", "C0010001.SPF", 1},
         {"1", "fsync", "C001_01.OLI", 1},
-        {"1", "open", "C0010001.SPF", 2},  // its plot temporary claimed, not yet written
+        {"1", "write", "C0010001.SPF", 1},  // its plot temporary claimed, not yet written
     };
     for (const auto& h : holds) {
         for (const bool killed : {false, true}) {
