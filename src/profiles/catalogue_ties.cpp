@@ -348,6 +348,18 @@ std::vector<Tie> Ties(const Record& r) {
         if (given > 0) residual = std::max(residual, std::fabs(told - Percent_Slope(given)) / SLOPE_TOLERANCE);
         ties.push_back({residual, {reach, r1, tf}});
     }
+    // Where the root fillet begins where t_f stands (U 40 x 20), value 27
+    // (ProfilData.bin's 29, where given) tells no slope, but it still is t_f
+    // + r_1, give or take the rise of the steepest slope over what run there
+    // is: the end form and the channels' slope read it, so a damaged one is
+    // not left untied.
+    if (Flanges_May_Slope(r.letter) && !Reach_Tells_Slope(r) && (at.profil || r.x[reach] > 0)) {
+        double nominal;
+        const double run = Slope_Run(r.letter, r.x[b], r.x[tw], x_r1, &nominal);
+        const double off = r.x[reach] - (r.x[tf] + x_r1);
+        const double allowed = 0.001 + 1e-5 * std::fabs(r.x[reach]) + MAX_SLOPE * std::fabs(run);
+        ties.push_back({std::isfinite(off) ? std::fabs(off) / allowed : BROKEN, {reach, r1, tf}});
+    }
     Designation_Ties(r, &ties);
     return ties;
 }

@@ -166,27 +166,51 @@ TEST(PublishedSmallSections, ARootRadiusOtherThanTheTablesIsRefusedByItsName) {
 
 // The notice as the user reads it: U 40 x 20 typed with the root radius the
 // earlier table gave (5.5 mm, value 25 = 0.55 cm) against DIN 1026-1's 5,
-// from PROFIL and from the manager's file, where its value 27 (t_f + r_1 +
-// 0.08 (b - t_w - r_1 - b / 2) = 0.55 + 0.55 - 0.004 = 1.096 cm) tells the
-// slope. Before, the manager's file named t_f ("Wert Nr. 3 = 0.55 ergibt
-// keinen Querschnitt").
+// from PROFIL and from the manager's file (with value 29 and without),
+// where its value 27 (t_f + r_1 + 0.08 (b - t_w - r_1 - b / 2) = 0.55 +
+// 0.55 - 0.004 = 1.096 cm) tells the slope. Before, the manager's file
+// named t_f ("Wert Nr. 3 = 0.55 ergibt keinen Querschnitt").
 TEST_F(CatalogueTest, TheEarlierRootRadiusIsNamedInTheNotice) {
     Channel_Row t = DIN_1026[1];
     t.r_1 = 5.5;
-    std::string manager;
-    Write_Roads(tree, {{"U40X20", Typed_From_Table(t)}}, &manager, false);
     const char* files[] = {"PROFIL", "ProfilData.bin"};
-    for (int road = 0; road < 2; road++) {
-        Reset_Profile_Catalogue();
-        Reset_Profil_Library();
-        if (road == 1) tree.Install_Manager(manager);
-        float values[PROFIL_VALUES];
-        char code[PROFIL_CODE_SIZE];
-        EXPECT_EQ(Get_Profil_Values("U40X20", values, code), 0);
-        ASSERT_EQ(VEK_Recorded_Messages().size(), 1u);
-        EXPECT_EQ(VEK_Recorded_Messages()[0].lines.at(0),
-                  std::string("Profildatei ") + files[road] + ": Profil U40X20, Wert Nr. " + (road ? "26" : "25") +
-                      " = 0.55 passt nicht zur Bezeichnung (0.5) - das Profil wird nicht verwendet");
-        VEK_Clear_Recorded_Messages();
+    for (bool leave_29 : {false, true}) {
+        std::string manager;
+        Write_Roads(tree, {{"U40X20", Typed_From_Table(t)}}, &manager, leave_29);
+        for (int road = 0; road < 2; road++) {
+            SCOPED_TRACE(std::string(files[road]) + (leave_29 ? " without value 29" : ""));
+            Reset_Profile_Catalogue();
+            Reset_Profil_Library();
+            if (road == 1) tree.Install_Manager(manager);
+            float values[PROFIL_VALUES];
+            char code[PROFIL_CODE_SIZE];
+            EXPECT_EQ(Get_Profil_Values("U40X20", values, code), 0);
+            ASSERT_EQ(VEK_Recorded_Messages().size(), 1u);
+            EXPECT_EQ(VEK_Recorded_Messages()[0].lines.at(0),
+                      std::string("Profildatei ") + files[road] + ": Profil U40X20, Wert Nr. " + (road ? "26" : "25") +
+                          " = 0.55 passt nicht zur Bezeichnung (0.5) - das Profil wird nicht verwendet");
+            VEK_Clear_Recorded_Messages();
+        }
     }
+}
+
+// U 40 x 20's root fillet begins where its t_f stands, so its value 27
+// tells no slope, yet it is t_f + r_1 = 0.55 + 0.5 = 1.05 cm whatever the
+// slope (the end form and the channels' slope read it): 1.2 and 0.9 cm are
+// refused, named, from PROFIL (value 27) and from the manager's file (value
+// 29), under the designation and as SONDER1.
+TEST(PublishedSmallSections, ValueTwentySevenIsHeldWhereItTellsNoSlope) {
+    const Shipped s = Shipped_By_Name("U40X20");
+    EXPECT_FLOAT_EQ(s.v[27], 1.05f);
+    for (float damaged : {1.2f, 0.9f})
+        for (const char* name : {"U40X20", "SONDER1"}) {
+            SCOPED_TRACE(std::string(name) + " value 27 = " + std::to_string(damaged));
+            std::array<float, 35> v = s.v;
+            v[27] = damaged;
+            const Catalogue_Disagreement d = Check_Profil_Outline('U', v.data(), name);
+            EXPECT_EQ(d.value, 27);
+            EXPECT_NEAR(d.stored, damaged, 1e-6);
+            const Catalogue_Disagreement m = Check_ProfilData_Outline('U', 0, As_ProfilData(v).data(), name);
+            EXPECT_EQ(m.value, 29);
+        }
 }
