@@ -194,23 +194,36 @@ TEST_F(CatalogueTest, TheEarlierRootRadiusIsNamedInTheNotice) {
     }
 }
 
-// U 40 x 20's root fillet begins where its t_f stands, so its value 27
-// tells no slope, yet it is t_f + r_1 = 0.55 + 0.5 = 1.05 cm whatever the
-// slope (the end form and the channels' slope read it): 1.2 and 0.9 cm are
-// refused, named, from PROFIL (value 27) and from the manager's file (value
-// 29), under the designation and as SONDER1.
+// Where the root fillet begins where t_f stands, value 27 tells no slope,
+// yet it is t_f + r_1 whatever the slope (the end form and the channels'
+// slope read it): 15 % off it is refused, named, from PROFIL (value 27)
+// and from the manager's file (value 29). U 40 x 20 (DIN 1026-1: 20 / 2 = 5
+// + 5 mm; 0.55 + 0.5 = 1.05 cm) under its designation and as SONDER1; a
+// double-T of parallel flanges whose fillet begins b/4 from the tip (h 200,
+// b 90, t_w 7.5, t_f 11.3, r_1 18.75 mm: (90 - 7.5) / 2 - 18.75 = 90 / 4;
+// 1.13 + 1.875 = 3.005 cm) as SONDER1.
 TEST(PublishedSmallSections, ValueTwentySevenIsHeldWhereItTellsNoSlope) {
-    const Shipped s = Shipped_By_Name("U40X20");
-    EXPECT_FLOAT_EQ(s.v[27], 1.05f);
-    for (float damaged : {1.2f, 0.9f})
-        for (const char* name : {"U40X20", "SONDER1"}) {
-            SCOPED_TRACE(std::string(name) + " value 27 = " + std::to_string(damaged));
-            std::array<float, 35> v = s.v;
-            v[27] = damaged;
-            const Catalogue_Disagreement d = Check_Profil_Outline('U', v.data(), name);
+    std::array<float, 35> beam{};
+    for (const auto& [i, x] : Rounded_Section('D', 20, 9, 0.75, 1.13, 1.875, 1.125)) beam[i] = x;
+    const struct {
+        char letter;
+        std::array<float, 35> v;
+        const char* name;
+        float value_27;
+    } rows[] = {{'U', Shipped_By_Name("U40X20").v, "U40X20", 1.05f},
+                {'U', Shipped_By_Name("U40X20").v, "SONDER1", 1.05f},
+                {'D', beam, "SONDER1", 3.005f}};
+    for (const auto& row : rows) {
+        EXPECT_FLOAT_EQ(row.v[27], row.value_27);
+        EXPECT_EQ(Check_Profil_Outline(row.letter, row.v.data(), row.name).value, -1);
+        for (float factor : {1.15f, 0.85f}) {
+            SCOPED_TRACE(std::string(row.name) + " value 27 x" + std::to_string(factor));
+            std::array<float, 35> v = row.v;
+            v[27] *= factor;
+            const Catalogue_Disagreement d = Check_Profil_Outline(row.letter, v.data(), row.name);
             EXPECT_EQ(d.value, 27);
-            EXPECT_NEAR(d.stored, damaged, 1e-6);
-            const Catalogue_Disagreement m = Check_ProfilData_Outline('U', 0, As_ProfilData(v).data(), name);
-            EXPECT_EQ(m.value, 29);
+            EXPECT_FLOAT_EQ(static_cast<float>(d.stored), row.value_27 * factor);
+            EXPECT_EQ(Check_ProfilData_Outline(row.letter, 0, As_ProfilData(v).data(), row.name).value, 29);
         }
+    }
 }
