@@ -62,8 +62,9 @@ void Write_Roads(CatalogueTree& tree, const std::map<std::string, std::map<int, 
 
 // The rows of the shipped tables that once held fewer figures than their
 // standard gives (U 40 x 20 and U 60 with 3.7 and 6.5 cm^2 took N = 1.005
-// A f_y at 0.994 and 0.999), and U 40 x 20's root radius of 5 mm (it held
-// t_f, 5.5): as the record PROFIL holds them (cm, value index).
+// A f_y at 0.994 and 0.999; L 200 x 24 held 91 for 90.6, which its own
+// 71.1 kg/m gives: 71.1 / 0.785 = 90.57), and U 40 x 20's root radius of 5
+// mm (it held t_f, 5.5): as the record PROFIL holds them (cm, value index).
 TEST(PublishedSmallSections, TheShippedFileHoldsTheTablesFigures) {
     const struct {
         const char* name;
@@ -74,7 +75,7 @@ TEST(PublishedSmallSections, TheShippedFileHoldsTheTablesFigures) {
         {"U40X20", 3, 0.55f},  {"U50X25", 4, 4.92f}, {"U60", 4, 6.46f},      // DIN 1026-1
         {"U50", 4, 7.12f},     {"U65", 4, 9.03f},                            // EN 10365 (UPN 50, 65)
         {"IPE80", 4, 7.64f},                                                 // EN 10365
-        {"L100X10", 25, 1.2f}, {"L100X10", 26, 0.6f},                        // EN 10056-1
+        {"L100X10", 25, 1.2f}, {"L100X10", 26, 0.6f}, {"L200X24", 4, 90.6f}, // EN 10056-1
     };
     for (const auto& row : rows) EXPECT_FLOAT_EQ(Shipped_By_Name(row.name).v[row.index], row.published) << row.name;
 }
