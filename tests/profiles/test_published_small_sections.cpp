@@ -228,3 +228,34 @@ TEST(PublishedSmallSections, ValueTwentySevenIsHeldWhereItTellsNoSlope) {
         }
     }
 }
+
+// A table's rounding widens a modulus's band only by what its figures
+// allow: W_el 3 % over its moment over its fibre is refused under the
+// designation and as SONDER1, where the moment or the centroid is written
+// with trailing zeros or two figures. By hand: HE 1000 A's W_z 933.6 x 1.03
+// = 961.6 for I_z / (b / 2) = 14 000 / 15 = 933.3 (14 000 is 1.40e4, not
+// 1.4e4 +- 3.6 %); U 120's W_z at the back 27 x 1.03 = 27.81 for 43.2 / 1.6
+// = 27.0; C 230 x 64 x 30's W_z with its I_z of 100 cm^4; the tube R 73.0 x
+// 14.2's W 32.87 x 1.03 for I 120 / 3.65 = 32.88; L 20 x 3's and L 25 x
+// 4's moduli (I of two figures, 0.16 and 1.6 cm^4). These passed with the
+// rounding of the moment added to every modulus's band.
+TEST(PublishedSmallSections, ATablesRoundingLetsNoDamagedModulusThrough) {
+    EXPECT_NEAR(14000.0 / 15, 933.3, 0.05);
+    EXPECT_NEAR(43.2 / 1.6, 27.0, 1e-9);
+    EXPECT_NEAR(120 / 3.65, 32.88, 0.005);
+    const struct {
+        const char* name;
+        int index;
+    } rows[] = {{"HE1000A", 19},      {"HE1000A", 20},     {"U120", 19}, {"C230X64X30", 19}, {"C230X64X30", 20},
+                {"C150X51X12.2", 19}, {"R73.0X14.2", 14},  {"L20X3", 19}, {"L25X4", 14},     {"W360X410X744", 19},
+                {"HD400X400X314", 14}};
+    for (const auto& row : rows) {
+        Shipped s = Shipped_By_Name(row.name);
+        s.v[row.index] *= 1.03f;
+        for (const char* name : {row.name, "SONDER1"}) {
+            SCOPED_TRACE(std::string(row.name) + " as " + name + " value " + std::to_string(row.index));
+            EXPECT_EQ(Profil_Outline_Agrees(s.letter, s.v.data(), name), 0);
+            EXPECT_EQ(ProfilData_Outline_Agrees(s.letter, 0, As_ProfilData(s.v).data(), name), 0);
+        }
+    }
+}
