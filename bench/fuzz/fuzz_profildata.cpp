@@ -5,7 +5,9 @@
 // its first record and for a name it does not hold. A record whose type code
 // names no family (10 to 15) is read without numbers; a designation that
 // stands on two records (by name or alias) is not taken. A record taken
-// hands its flanges' slope on in both values that tell it (37 and 29).
+// hands its flanges' slope on in both values that tell it (37 and 29), and
+// value 29 as t_f + r_1 where the run from t_f to the root fillet is too
+// short to tell one.
 #include "fuzz_common.h"
 
 #include <algorithm>
@@ -37,7 +39,6 @@ void Check_Flanges_Handed_On(const ProfilDataEintrag& r) {
     if (ProfilData_Outline_Agrees(letter, r.code, r.values, r.name, r.alias) != 1)
         fuzz::Fail("fuzz_profildata", "a record taken is refused with its flanges filled in");
     const float p = r.values[37], reach = r.values[29];
-    if (!(p > 0) || !(reach > 0)) return;
     // Value 29 = t_f + r_1 + slope (read_at - nominal): double-T b/4 from
     // the tip, read where the root fillet begins; tees read at the web;
     // channels b/2, read where the root fillet begins.
@@ -45,6 +46,12 @@ void Check_Flanges_Handed_On(const ProfilDataEintrag& r) {
     const double run = letter == 'D'   ? (b - t_w) / 2 - r_1 - b / 4
                        : letter == 'T' ? (b - t_w) / 2 - b / 4
                                        : b - t_w - r_1 - b / 2;
+    // Where the run is too short to tell a slope, value 29 is t_f + r_1 give
+    // or take the steepest slope's rise over it.
+    if (reach > 0 && !(std::fabs(run) > 0.01) &&
+        !(std::fabs(reach - (t_f + r_1)) <= 0.001 + 1e-5 * std::fabs(reach) + catalogue::MAX_SLOPE * std::fabs(run) + 1e-6))
+        fuzz::Fail("fuzz_profildata", "value 29 of a record taken is not t_f + r_1 where it tells no slope");
+    if (!(p > 0) || !(reach > 0)) return;
     if (std::fabs(run) > 0.01 && std::fabs((reach - t_f - r_1) / run - p / 100) > 0.0031)
         fuzz::Fail("fuzz_profildata", "values 37 and 29 of a record taken tell two slopes");
 }

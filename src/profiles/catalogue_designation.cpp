@@ -350,8 +350,18 @@ bool Spelled_Out(const Parts& p, Builder* b) {
     b->Nominal(STATED_B, w);
     b->Nominal(STATED_WALL, t);
     // An angle of the tables is held to its published root radius as a
-    // channel is (L 100 x 10 with 18 mm for its 12 took an area 1 % high).
-    if (letter == 'L') b->published = Spelled(p);
+    // channel is (L 100 x 10 with 18 mm for its 12 took an area 1 % high),
+    // however its name spells it: the tables write an equal angle's leg
+    // once and an unequal angle's longer leg first (L 100 x 100 x 10 is L
+    // 100 x 10, L 100 x 150 x 10 is L 150 x 100 x 10).
+    if (letter == 'L') {
+        Parts table;
+        table.prefix = "L";
+        table.sizes[table.count++] = h;
+        if (w.value != h.value) table.sizes[table.count++] = w;
+        table.sizes[table.count++] = t;
+        b->published = Spelled(table);
+    }
     return true;
 }
 

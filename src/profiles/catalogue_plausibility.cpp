@@ -542,8 +542,14 @@ int Complete_ProfilData_Flanges(char letter, int code, float* values, const char
     // flanges within the millionths Profil_Slope takes for none).
     const float told_by_reach = static_cast<float>(r.Dim(DIM_TF) + r_1 + slope * run);
     const double told_back = (told_by_reach - (r.Dim(DIM_TF) + r_1)) / run;
-    if (!(values[reach] > 0) && std::fabs(run) > 0.01 && Slope_Residual(slope) <= 1 && told_by_reach > 0 &&
-        std::fabs(told_back - slope) < 1e-5)
+    // Where the root fillet begins where t_f stands (U 40 x 20: 20 / 2 = 5 +
+    // 5 mm) value 29 is t_f + r_1 whatever the slope: it tells none, value 37
+    // does, and the joined section and the channels' slope still read it as
+    // PROFIL's value 27 gives it.
+    const bool at_nominal = !(std::fabs(run) > 0.01) && told_by_reach > 0;
+    if (!(values[reach] > 0) &&
+        (at_nominal || (std::fabs(run) > 0.01 && Slope_Residual(slope) <= 1 && told_by_reach > 0 &&
+                        std::fabs(told_back - slope) < 1e-5)))
         values[reach] = told_by_reach, filled = 1;
     return filled;
 }

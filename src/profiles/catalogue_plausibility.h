@@ -75,9 +75,10 @@ Catalogue_Disagreement Check_Profil_Outline(char letter, const float* values, co
 // radii of the record, the slope of sloped flanges from value 27 with t_f
 // standing at a fixed share of the width (double-T and tees b/4 from the
 // tip, channels b/2); where value 27 cannot tell the slope (the root fillet
-// begins where t_f stands), the standard slope the record's values fit. 1 for the families with a polygon outline (D, T, U,
-// L, R, Z), 0 for the others and for null arguments; *outline is filled
-// whenever both arguments are given.
+// begins where t_f stands), the standard slope the record's values fit.
+// 1 for the families with a polygon outline (D, T, U, L, R, Z), 0 for the
+// others and for null arguments; *outline is filled whenever both
+// arguments are given.
 int Catalogue_Record_Outline(char letter, const float* values, Catalogue_Outline* outline);
 Catalogue_Disagreement Check_ProfilData_Outline(char letter, int code, const float* values,
                                                 const char* name = nullptr, const char* alias = nullptr);
@@ -91,7 +92,8 @@ Catalogue_Disagreement Check_ProfilData_Outline(char letter, int code, const flo
 // (parallel flanges where they fit those). This fills in the one left out,
 // so that every reader of the record sees the flanges it was judged with:
 // value 37 with that slope, value 29 as PROFIL's value 27 (where the
-// flange's run from t_f to its root fillet is long enough to tell it). The
+// flange's run from t_f to its root fillet is long enough to tell it, or
+// none at all: then t_f + r_1, which tells no slope). The
 // readers call it for a record they have judged and taken (a refused one
 // is of no use whatever it holds); parallel flanges keep value 37 at 0 and
 // get value 29 as t_f + r_1. 1 when a value

@@ -348,6 +348,18 @@ std::vector<Tie> Ties(const Record& r) {
         if (given > 0) residual = std::max(residual, std::fabs(told - Percent_Slope(given)) / SLOPE_TOLERANCE);
         ties.push_back({residual, {reach, r1, tf}});
     }
+    // Where the root fillet begins where t_f stands (U 40 x 20), value 27
+    // (ProfilData.bin's 29, where given) tells no slope, but it still is t_f
+    // + r_1, give or take the rise of the steepest slope over what run there
+    // is: the end form and the channels' slope read it, so a damaged one is
+    // not left untied.
+    if (Flanges_May_Slope(r.letter) && !Reach_Tells_Slope(r) && (at.profil || r.x[reach] > 0)) {
+        double nominal;
+        const double run = Slope_Run(r.letter, r.x[b], r.x[tw], x_r1, &nominal);
+        const double off = r.x[reach] - (r.x[tf] + x_r1);
+        const double allowed = 0.001 + 1e-5 * std::fabs(r.x[reach]) + MAX_SLOPE * std::fabs(run);
+        ties.push_back({std::isfinite(off) ? std::fabs(off) / allowed : BROKEN, {reach, r1, tf}});
+    }
     Designation_Ties(r, &ties);
     return ties;
 }
@@ -423,8 +435,9 @@ double Stated_Rounding(double x) {
 
 double Value_Rounding(double x) {
     if (!std::isfinite(x) || x == 0) return 0;
-    const double two_figures = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 1) / std::fabs(x);
-    return std::min(Stated_Rounding(x), two_figures);
+    const double magnitude = std::floor(std::log10(std::fabs(x)));
+    const double fewest = 0.5 * std::pow(10.0, magnitude - (magnitude >= 2 ? 2 : 1)) / std::fabs(x);
+    return std::min(Stated_Rounding(x), fewest);
 }
 
 // The rounding of the distance of a modulus's extreme fibre, a share of
@@ -449,7 +462,13 @@ double Quantity_Rounding(const Record& r, Quantity q) {
     case Q_W_2_LEFT: case Q_W_2_RIGHT: moment = Q_I_2; break;
     default: return own;
     }
-    return std::max(own, Value_Rounding(r.x[at.quantity[moment]]) + Fibre_Rounding(r, q));
+    // Only a fibre a table measures (a channel's e_y, a tee's e_z) hands its
+    // rounding and its moment's on: elsewhere the fibre is the outline's own,
+    // and a modulus 3 % high beside a moment of two figures (HE 1000 A's W_z
+    // beside its I_z of 14 000 cm^4) is no rounding.
+    const double fibre = Fibre_Rounding(r, q);
+    if (!(fibre > 0)) return own;
+    return std::max(own, Value_Rounding(r.x[at.quantity[moment]]) + fibre);
 }
 
 // A tie of two stored values a and b that are to be equal within share
@@ -464,13 +483,15 @@ static void Same_Value_Ties(const Record& r, int a, int b, double share, std::ve
 }
 
 // A modulus W at a fibre z (a range [z_lo, z_hi] where the outline's
-// fibre lies between a sharp corner and a rounded toe) of the moment I;
-// fibre, the rounding of z as a share of it.
-static void Modulus_Tie(const Record& r, int w, int i, double z_lo, double z_hi, double fibre,
-                        std::vector<Value_Tie>* ties) {
+// fibre lies between a sharp corner and a rounded toe) of the moment I.
+// A measured centroid's rounding is not allowed for here: a modulus worked
+// out from the stored moment and centroid keeps to them exactly, a
+// published one (U 30 x 15's W_z 0.39 at the tip, 0.38 / 0.98 = 0.388)
+// within the margin.
+static void Modulus_Tie(const Record& r, int w, int i, double z_lo, double z_hi, std::vector<Value_Tie>* ties) {
     const double W = r.x[w], I = r.x[i];
     if (!(I > 0) || !(z_hi > 0)) return;
-    const double allowed = std::max(MODULUS_TIE, Value_Rounding(W) + Value_Rounding(I) + fibre);
+    const double allowed = std::max(MODULUS_TIE, Value_Rounding(W) + Value_Rounding(I));
     const double z = std::clamp(I / W, z_lo, z_hi), ratio = W * z / I;
     const double residual = std::isfinite(ratio) ? std::fabs(ratio - 1) / allowed : BROKEN;
     ties->push_back({w, residual, I / z});
@@ -487,7 +508,7 @@ std::vector<Value_Tie> Section_Value_Ties(const Record& r, const Catalogue_Secti
         // of its range of moduli.
         const auto fibre = [&](Quantity w, Quantity i, const double* W, double I) {
             const double a = I / W[0], b = I / W[1];
-            Modulus_Tie(r, q(w), q(i), std::min(a, b), std::max(a, b), 0, &ties);
+            Modulus_Tie(r, q(w), q(i), std::min(a, b), std::max(a, b), &ties);
         };
         fibre(Q_W_1_TOP, Q_I_1, v.W_1_top, v.I_1);
         fibre(Q_W_1_BOTTOM, Q_I_1, v.W_1_bottom, v.I_1);
@@ -496,10 +517,10 @@ std::vector<Value_Tie> Section_Value_Ties(const Record& r, const Catalogue_Secti
     } else {
         const double h = r.Dim(DIM_H), b = r.letter == 'K' ? h : r.Dim(DIM_B);
         const double e_z = r.x[q(Q_E_Z)], e_y = r.x[q(Q_E_Y)];
-        Modulus_Tie(r, q(Q_W_1_TOP), q(Q_I_1), h - e_z, h - e_z, Fibre_Rounding(r, Q_W_1_TOP), &ties);
-        Modulus_Tie(r, q(Q_W_1_BOTTOM), q(Q_I_1), e_z, e_z, Fibre_Rounding(r, Q_W_1_BOTTOM), &ties);
-        Modulus_Tie(r, q(Q_W_2_LEFT), q(Q_I_2), e_y, e_y, Fibre_Rounding(r, Q_W_2_LEFT), &ties);
-        Modulus_Tie(r, q(Q_W_2_RIGHT), q(Q_I_2), b - e_y, b - e_y, Fibre_Rounding(r, Q_W_2_RIGHT), &ties);
+        Modulus_Tie(r, q(Q_W_1_TOP), q(Q_I_1), h - e_z, h - e_z, &ties);
+        Modulus_Tie(r, q(Q_W_1_BOTTOM), q(Q_I_1), e_z, e_z, &ties);
+        Modulus_Tie(r, q(Q_W_2_LEFT), q(Q_I_2), e_y, e_y, &ties);
+        Modulus_Tie(r, q(Q_W_2_RIGHT), q(Q_I_2), b - e_y, b - e_y, &ties);
         Same_Value_Ties(r, q(Q_I_1), q(Q_I_Y), SAME_VALUE_TIE, &ties);
         Same_Value_Ties(r, q(Q_I_2), q(Q_I_Z), SAME_VALUE_TIE, &ties);
     }

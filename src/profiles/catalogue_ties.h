@@ -150,8 +150,8 @@ struct Value_Tie {
 // gives its second moment: the spread measured over the catalogue (W 310 x
 // 310 x 415 +0.84 %, W 840 x 405 x 299 -0.75 %) and the margin of 0.5 %,
 // rounded up; the stored values' own rounding where it is coarser (S 75 x
-// 60 x 8.5's I_z of 19 cm^4, two figures): the sum of the modulus's, the
-// moment's and a measured centroid's (Quantity_Rounding).
+// 60 x 8.5's I_z of 19 cm^4, two figures): the sum of the modulus's and
+// the moment's (Value_Rounding).
 constexpr double MODULUS_TIE = 0.014;
 // How closely a value the file states twice agrees with itself (the
 // principal moments of a section whose axes are principal, and the two
@@ -162,13 +162,15 @@ constexpr double SAME_VALUE_TIE = 0.005;
 double Stated_Rounding(double x);
 // The rounding of a value as a table gives it: half a unit of its last
 // digit (Stated_Rounding), never coarser than two significant figures, the
-// fewest a table gives a section value with (a stored 2000 is 2.0e3 at
-// least, not anything from 1500 to 2500).
+// fewest a table gives a section value below 100 with (0.38 cm^4), nor than
+// three from 100 on, which no table gives with fewer (a stored 2000 is
+// 2.00e3, not anything from 1500 to 2500; a channel's I_z of 100 cm^4 does
+// not let its W_z be 3 % high).
 double Value_Rounding(double x);
 // The rounding of quantity q as the record holds it, a share of it: the
-// value's own; an elastic modulus's, where coarser, that of the moment and
-// the fibre distance it is worked out from, with a channel's or a tee's
-// centroid as its table gives it (DIN 1026-1's U 30 x 15: I_z 0.38, e_y
+// value's own; the elastic modulus at a fibre its table measures (a
+// channel's e_y, a tee's e_z), where coarser, that of the moment and the
+// centroid it is worked out from (DIN 1026-1's U 30 x 15: I_z 0.38, e_y
 // 0.52, so that 0.38 / 0.52 at the web's back carries 2.3 %). A value
 // rounded to n significant figures lies within half a unit of its n-th
 // figure of the exact one; a quotient of such values within the sum of

@@ -181,8 +181,14 @@ TEST(CatalogueStatedSizes, TheShippedFileTiesToItsOutlines) {
         if (r.name[0] == 'W' || r.name[0] == 'S' || r.name[0] == 'C') series += r.name[0];
         if (r.name.rfind("HP", 0) == 0) series += "HP";
         const Spread& s = spread.at(series);
-        const catalogue::Record record =
+        catalogue::Record record =
             catalogue::Make_Record(r.letter, 0, nullptr, r.v.data(), catalogue::PROFIL_LAYOUT, catalogue::PROFIL_COUNT);
+        // U 40 x 20's root fillet begins where its t_f stands (20 / 2 = 5 + 5
+        // mm): value 27 cannot tell its 8 %, the outline is the one its values
+        // are judged with.
+        Catalogue_Outline judged;
+        if (catalogue::Slope_Untold(record) && Catalogue_Record_Outline(r.letter, r.v.data(), &judged))
+            record.slope_read = judged.slope;
         Catalogue_Outline outlines[2];
         const int n = catalogue::Record_Outlines(record, outlines);
         // value index, its share, and the outline's {least, most} of it

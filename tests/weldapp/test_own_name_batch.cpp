@@ -104,6 +104,13 @@ void Write_Catalogues(Desktop& d, const std::vector<std::pair<std::string, std::
     testutil::Write_File(d.dir.file("data/PROFIL"), file);
 }
 
+// Puts the manager's file and a stand-in of the profile manager in place.
+void Use_Manager(Desktop& d, const std::string& manager) {
+    testutil::Write_File(d.dir.file("data/ProfilData.bin"), manager);
+    testutil::Write_File(d.dir.file("exec/ProfDesk.exe"), "#!/bin/sh\nexit 0\n");
+    std::filesystem::permissions(d.dir.file("exec/ProfDesk.exe"), std::filesystem::perms::owner_all);
+}
+
 }  // namespace
 
 TEST(OwnNameBatch, ARecordIsCheckedAsItselfUnderAnyName) {
@@ -133,11 +140,7 @@ TEST(OwnNameBatch, ARecordIsCheckedAsItselfUnderAnyName) {
     std::string manager;
     Write_Catalogues(d, put, &manager);
     for (int road = 0; road < 2; road++) {
-        if (road == 1) {
-            testutil::Write_File(d.dir.file("data/ProfilData.bin"), manager);
-            testutil::Write_File(d.dir.file("exec/ProfDesk.exe"), "#!/bin/sh\nexit 0\n");
-            std::filesystem::permissions(d.dir.file("exec/ProfDesk.exe"), std::filesystem::perms::owner_all);
-        }
+        if (road == 1) Use_Manager(d, manager);
         for (const auto& row : rows)
             for (const char* name : row.names) {
                 SCOPED_TRACE(std::string(name) + (row.code ? " DIN" : " EN") + (road ? " from the manager's file" : ""));
@@ -204,11 +207,7 @@ TEST(OwnNameBatch, ARecordThatBreaksItsDesignationIsRefused) {
             Desktop d;
             std::string manager;
             Write_Catalogues(d, {{name, {row.letter, row.values}}}, &manager);
-            if (road == 1) {
-                testutil::Write_File(d.dir.file("data/ProfilData.bin"), manager);
-                testutil::Write_File(d.dir.file("exec/ProfDesk.exe"), "#!/bin/sh\nexit 0\n");
-                std::filesystem::permissions(d.dir.file("exec/ProfDesk.exe"), std::filesystem::perms::owner_all);
-            }
+            if (road == 1) Use_Manager(d, manager);
             const std::string list = Run_Catalogue_Profile(d, name.c_str(), row.run);
             if (std::isnan(row.hand)) {
                 EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
@@ -217,5 +216,44 @@ TEST(OwnNameBatch, ARecordThatBreaksItsDesignationIsRefused) {
                 EXPECT_NEAR(Section_U(list), row.hand, 0.003 * row.hand);
             }
         }
+    }
+}
+
+// The small channels with the areas of their table (DIN 1026-1: U 40 x 20
+// 3.66, U 60 6.46 cm^2), through the built program, from PROFIL and from the
+// profile manager's file. By hand, S235, gamma_M0 1.0 (EN) and 1.1 (DIN,
+// f_y,k 240), N = 1.005 A f_y,d: U = N / (A f_y,d) = 1.005 "nicht ok":
+//  - U 40 x 20: EN 1.005 x 3.66 x 23.5 = 86.440 kN, DIN 1.005 x 3.66 x 24 /
+//    1.1 = 80.254 kN;
+//  - U 60: EN 1.005 x 6.46 x 23.5 = 152.569 kN, DIN 1.005 x 6.46 x 24 / 1.1
+//    = 141.650 kN.
+// With the earlier table's 3.7 and 6.5 cm^2 the program printed 0.994 and
+// 0.999 "Nachweis erbracht".
+TEST(OwnNameBatch, TheSmallChannelsAreCheckedWithTheirTablesArea) {
+    const struct {
+        const char* name;
+        double h, t_w, b, t_f, r, A;  // mm, cm^2
+    } rows[] = {{"U40X20", 40, 5, 20, 5.5, 5, 3.66}, {"U60", 60, 6, 30, 6, 6, 6.46}};
+    EXPECT_NEAR(1.005 * 3.66 * 23.5, 86.440, 1e-3);
+    EXPECT_NEAR(1.005 * 6.46 * 24 / 1.1, 141.650, 1e-3);
+    EXPECT_NEAR(1.005 * 3.66 / 3.7, 0.994, 5e-4);  // the earlier areas
+    EXPECT_NEAR(1.005 * 6.46 / 6.5, 0.999, 5e-4);
+    Desktop d;
+    std::string manager;
+    std::vector<std::pair<std::string, std::pair<char, std::map<int, float>>>> put;
+    for (const auto& row : rows) put.push_back({row.name, {'U', testutil::Shipped_Values(row.name)}});
+    Write_Catalogues(d, put, &manager);
+    for (int road = 0; road < 2; road++) {
+        if (road == 1) Use_Manager(d, manager);
+        for (const auto& row : rows)
+            for (int code = 0; code < 2; code++) {
+                SCOPED_TRACE(std::string(row.name) + (code ? " DIN" : " EN") + (road ? " from the manager's file" : ""));
+                const double f_y_d = code ? 24.0 / 1.1 : 23.5;  // kN/cm^2
+                const Catalogue_Run c{PROFILTYP_U, row.h, row.t_w, row.b, row.t_f, row.r, code, 1.005 * row.A * f_y_d};
+                const std::string list = Run_Catalogue_Profile(d, row.name, c);
+                EXPECT_NEAR(Section_U(list), 1.005, 0.0005);
+                EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+                EXPECT_NE(list.find("nicht ok !!"), std::string::npos);
+            }
     }
 }

@@ -111,12 +111,14 @@ TEST(PageWeldLengths, SlopedFlangesOfferTheirRolledFaces) {
     }
     EXPECT_EQ(families, (std::map<std::string, int>{{"1/2I", 7}, {"C", 22}, {"I", 23}, {"IPN", 16}, {"S", 6}, {"U", 21}}));
     // The faces whose rolled length is the shorter: the inner flange faces
-    // of I and IPN (S's steeper ones are the longer), every web and stem
-    // but U 40 x 20's: its root fillet begins nearer the tip than its t_f
-    // stands (20 - 5 - 5.5 < 20 / 2), where the flange is thinner, and its
-    // web's face is 40 - 2 (5.5 - 0.08 0.5 + 5.5 k) = 18.045 mm for 18.
+    // of I and IPN (S's steeper ones are the longer), every web and stem.
+    // U 40 x 20's too since it holds DIN 1026-1's root radius of 5 mm: its
+    // fillet begins where its t_f stands (20 - 5 - 5 = 20 / 2), and its web's
+    // face is 40 - 2 (5.5 + 5 k) = 18.968 mm (k = 1.0032). With the earlier
+    // table's 5.5 mm it began nearer the tip, where the flange is thinner,
+    // and its web's face was 40 - 2 (5.5 - 0.08 0.5 + 5.5 k) = 18.045 for 18.
     EXPECT_EQ(faces, (std::map<std::string, int>{{"D inner", 4 * 39}, {"D web", 2 * 45}, {"T web", 2 * 7},
-                                                 {"U web", 42}}));
+                                                 {"U web", 43}}));
     // IPN 200's fields take up to the rolled faces, an outer flange's weld
     // up to the flange's width.
     std::snprintf(n.profile.name, sizeof n.profile.name, "IPN200");
