@@ -212,3 +212,78 @@ TEST(FinalResult, EveryRowFitsItsLineOnThePage) {
         for (const std::set<long>& c : columns) EXPECT_LE(*c.rbegin() - *c.begin(), 2) << *c.begin();
     }
 }
+
+// A refused input fails the verdict whatever the cases gave, so the final
+// result names it in a row of its own, as the input check wrote it; the
+// welds' row beside it keeps its "ok" (the stand-in's U_w = 300 / 1000 =
+// 0.300 under the Eurocode). Before, every row read "ok" above "nicht
+// gewährleistet". A round bar d 120 in S235: the grade's table ends at t =
+// 80 mm; a plate of 0.5 mm (below 1 mm); 150 % of N by contact (0 to 100 %
+// allowed). Both codes.
+TEST(FinalResult, RefusedInputHasARowOfItsOwn) {
+    const std::string label = "╬HEingabe:╬r\n"_cp;
+    const std::string failed = std::string("\xCE" "B") + Line_Proof_Failed() + "\n";
+    const struct {
+        const char* what;
+        void (*make)(Connection&);
+        const char* row;
+    } cases[] = {
+        {"round bar d 120 S235",
+         [](Connection& k) {
+             k.Weld_Profile(PROFILTYP_RUND, 120, 0, 0, 0, 10.0, true);
+             k.r.naht.a_w = 10.0;
+         },
+         "Stahldicke t = 120.0 mm > 80 mm: Materialparameter überprüfen (ggf. vorgeben)"_cp},
+        {"plate 0.5 mm", [](Connection& k) { k.r.naht.plate.t = 0.5; }, "Blechdicke t = 0.5 mm < 1 mm"_cp},
+        {"contact 150 %", [](Connection& k) { k.r.naht.contact_fraction = 1.5; },
+         "╬HFehler╬r: Abtrag der Normalkraft über Druckkontakt = 150 %  \x88  zulässig sind 0 bis 100 %, "
+         "Nachweis nicht möglich"_cp},
+    };
+    for (int code : {0, 1})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (code ? " DIN" : " EC"));
+            Connection k({-300});
+            k.r.code_setting = code;
+            k.r.print.ergebnisumfang = ERGEBNISUMFANG_STANDARD;
+            c.make(k);
+            const std::string list = k.Run(), result = list.substr(list.find("Endergebnis"));
+            const std::string row = "╬t"_cp + std::string(c.row) + "  " + Mark_Alert() + "\n";
+            EXPECT_NE(result.find(label + " " + row), std::string::npos) << result;
+            EXPECT_NE(result.find(failed), std::string::npos);
+            if (!code) {
+                EXPECT_NE(result.find("╬tU╬\\w╬r = 0.300  <  1  "_cp + std::string(Mark_Ok())),
+                          std::string::npos);
+            }
+            EXPECT_EQ(k.r.input_error, 1);
+        }
+}
+
+// The welds of a catalogue profile whose record the catalogue refused were
+// checked on the input file's dimensions; their row read "U_w = 0.300 < 1
+// ok" beside a verdict that failed. It says that the profile was refused,
+// and the refusal has its row. HE 280 A with t_f (value 3) 1.5 % above its
+// record's, as a damaged profile file would hold it. Both codes.
+TEST(FinalResult, WeldsOnARefusedProfileSayItInTheirRow) {
+    const std::string welds =
+        std::string("╬tSchweißnähte╬tkein Nachweis: Profil abgelehnt (Eingabe)  "_cp) + Mark_Alert() + "\n";
+    for (int code : {0, 1}) {
+        SCOPED_TRACE(code);
+        Connection k({-300});
+        k.r.code_setting = code;
+        k.r.print.ergebnisumfang = ERGEBNISUMFANG_STANDARD;
+        std::string file = testutil::Read_File(k.tree.Data("PROFIL"));
+        const size_t at = file.find("HE280A          ");
+        ASSERT_NE(at, std::string::npos);
+        float t_f;
+        std::memcpy(&t_f, file.data() + at + 16 + 4 * 3, 4);
+        file.replace(at + 16 + 4 * 3, 4, testutil::Le_Float(t_f * 1.015f));
+        testutil::Write_File(k.tree.Data("PROFIL"), file);
+        Reset_Profile_Catalogue();
+        const std::string list = k.Run(), result = list.substr(list.find("Endergebnis"));
+        EXPECT_NE(result.find(welds), std::string::npos) << result;
+        EXPECT_NE(result.find("╬HEingabe:╬r\n ╬tProfil \"HE280A\": Wert Nr. 3 = "_cp), std::string::npos) << result;
+        EXPECT_EQ(result.find("U╬\\w╬r ="_cp), std::string::npos);
+        EXPECT_EQ(result.find(Mark_Ok()), std::string::npos);
+        EXPECT_NE(result.find(std::string("\xCE" "B") + Line_Proof_Failed() + "\n"), std::string::npos);
+    }
+}
