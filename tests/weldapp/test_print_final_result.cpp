@@ -287,3 +287,48 @@ TEST(FinalResult, WeldsOnARefusedProfileSayItInTheirRow) {
         EXPECT_NE(result.find(std::string("\xCE" "B") + Line_Proof_Failed() + "\n"), std::string::npos);
     }
 }
+
+// The rows of refused inputs stand under their label at the rows' first
+// stop; the longest the input check writes (the share of N by contact,
+// 116 characters) goes on in a second row at that stop, and the room the
+// evaluation keeps for the final result holds them all.
+TEST(FinalResult, RefusedInputRowsStandAtTheirStop) {
+    Endergebnis e;
+    e.input_refusals = {"Blechdicke t = 0.5 mm < 1 mm"_cp,
+                        "╬HFehler╬r: Abtrag der Normalkraft über Druckkontakt = 150 %  \x88  zulässig sind 0 bis 100 "
+                        "%, Nachweis nicht möglich"_cp};
+    SchweissnahtAnschluss r{};
+    Init_Schweissnaht(&r);
+    r.print.ergebnisumfang = ERGEBNISUMFANG_STANDARD;
+    FILE* f = std::tmpfile();
+    Print_Endergebnis(&r, e, nullptr, 0, f);
+    OLI_End_Text(f);
+    Free_Schweissnaht(&r);
+    const auto& [doc, boxes, ink, pages] = Lay_Out(f);
+    std::map<std::pair<int, int>, std::vector<OliTextBox>> lines;  // by block and line, in order
+    double top = 1e9, bottom = -1e9;
+    for (const OliTextBox& b : boxes) {
+        if (b.kind != OLI_TEXT_PARA) continue;  // the foot line
+        lines[{b.block, b.line}].push_back(b);
+        top = std::min(top, b.y), bottom = std::max(bottom, b.y + b.h);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    auto line = lines.begin();
+    ASSERT_EQ(line->second.size(), 1u);
+    EXPECT_EQ(line->second[0].text, "Eingabe:");
+    const double label = line->second[0].x;
+    const std::vector<OliTextBox>& plate = (++line)->second;
+    ASSERT_EQ(plate.size(), 1u);
+    EXPECT_EQ(plate[0].text, "Blechdicke t = 0.5 mm < 1 mm  !!");
+    EXPECT_NEAR(plate[0].x - label, 0.6, 0.05);  // the stop 0.6 cm in
+    const std::vector<OliTextBox>& share = (++line)->second;
+    ASSERT_GE(share.size(), 2u);
+    EXPECT_EQ(share.front().text, "Fehler:");
+    EXPECT_NEAR(share.front().x, plate[0].x, 0.05);
+    EXPECT_EQ(share.back().text, "Nachweis nicht m\u00f6glich  !!");
+    EXPECT_EQ(share.back().row, 1);  // its second row starts at the stop
+    EXPECT_NEAR(share.back().x, plate[0].x, 0.05);
+    EXPECT_EQ((++line)->second[0].text, "Tragf\u00e4higkeit nicht gew\u00e4hrleistet !!");
+    EXPECT_EQ(pages, 1);
+    EXPECT_LE(bottom - top, Endergebnis_Height_CM(e, nullptr, 0));
+}
