@@ -120,6 +120,32 @@ TEST(FinalResult, PlaceOfTheDinStressWithoutSignedZero) {
     Free_Schweissnaht(&r);
 }
 
+namespace {
+
+// The final result of e with the notes at the result extent, set on the
+// page: its lines by block and line, each with its texts in order (the
+// foot line left out), and the pages.
+struct Laid_Out_Lines {
+    std::map<std::pair<int, int>, std::vector<OliTextBox>> lines;
+    int pages;
+};
+Laid_Out_Lines Final_Result_Lines(const Endergebnis& e, const Weld_Notes* notes, int count, int extent) {
+    SchweissnahtAnschluss r{};
+    Init_Schweissnaht(&r);
+    r.print.ergebnisumfang = extent;
+    FILE* f = std::tmpfile();
+    Print_Endergebnis(&r, e, notes, count, f);
+    OLI_End_Text(f);
+    Free_Schweissnaht(&r);
+    const auto& [doc, boxes, ink, pages] = Lay_Out(f);
+    Laid_Out_Lines laid{{}, pages};
+    for (const OliTextBox& b : boxes)
+        if (b.kind == OLI_TEXT_PARA) laid.lines[{b.block, b.line}].push_back(b);
+    return laid;
+}
+
+}  // namespace
+
 // The final result as the page shows it (17 cm of text): every line on one
 // row at every result extent, with the widest texts its rows hold: the
 // place "Lk 10000, Naht 20, Pkt. 7", a utilisation of four digits failing
@@ -166,19 +192,7 @@ TEST(FinalResult, EveryRowFitsItsLineOnThePage) {
         SCOPED_TRACE(extent);
         e.w = places[run / (ERGEBNISUMFANG_MASSGEBEND + 1)].first;
         want[2][1] = places[run / (ERGEBNISUMFANG_MASSGEBEND + 1)].second;
-        SchweissnahtAnschluss r{};
-        Init_Schweissnaht(&r);
-        r.print.ergebnisumfang = extent;
-        FILE* f = std::tmpfile();
-        Print_Endergebnis(&r, e, notes, 12, f);
-        OLI_End_Text(f);
-        Free_Schweissnaht(&r);
-        const auto& [doc, boxes, ink, pages] = Lay_Out(f);
-        std::map<std::pair<int, int>, std::vector<OliTextBox>> lines;  // by block and line, in order
-        for (const OliTextBox& b : boxes) {
-            if (b.kind != OLI_TEXT_PARA) continue;  // the foot line
-            lines[{b.block, b.line}].push_back(b);
-        }
+        const auto lines = Final_Result_Lines(e, notes, 12, extent).lines;
         ASSERT_EQ(lines.size(), want.size());
         std::vector<std::set<long>> columns(3);  // cell k's left edges in 0.1 mm
         size_t i = 0;
@@ -297,21 +311,10 @@ TEST(FinalResult, RefusedInputRowsStandAtTheirStop) {
     e.input_refusals = {"Blechdicke t = 0.5 mm < 1 mm"_cp,
                         "╬HFehler╬r: Abtrag der Normalkraft über Druckkontakt = 150 %  \x88  zulässig sind 0 bis 100 "
                         "%, Nachweis nicht möglich"_cp};
-    SchweissnahtAnschluss r{};
-    Init_Schweissnaht(&r);
-    r.print.ergebnisumfang = ERGEBNISUMFANG_STANDARD;
-    FILE* f = std::tmpfile();
-    Print_Endergebnis(&r, e, nullptr, 0, f);
-    OLI_End_Text(f);
-    Free_Schweissnaht(&r);
-    const auto& [doc, boxes, ink, pages] = Lay_Out(f);
-    std::map<std::pair<int, int>, std::vector<OliTextBox>> lines;  // by block and line, in order
+    const auto [lines, pages] = Final_Result_Lines(e, nullptr, 0, ERGEBNISUMFANG_STANDARD);
     double top = 1e9, bottom = -1e9;
-    for (const OliTextBox& b : boxes) {
-        if (b.kind != OLI_TEXT_PARA) continue;  // the foot line
-        lines[{b.block, b.line}].push_back(b);
-        top = std::min(top, b.y), bottom = std::max(bottom, b.y + b.h);
-    }
+    for (const auto& [at, cells] : lines)
+        for (const OliTextBox& b : cells) top = std::min(top, b.y), bottom = std::max(bottom, b.y + b.h);
     ASSERT_EQ(lines.size(), 4u);
     auto line = lines.begin();
     ASSERT_EQ(line->second.size(), 1u);
