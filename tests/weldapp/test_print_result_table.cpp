@@ -3,29 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <map>
-#include <set>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "base/cp850.h"
-#include "platform/font.h"
-#include "platform/msgbox.h"
-#include "platform/oli_layout_check.h"
-#include "platform/oli_view.h"
+#include "printlist/laid_out.h"
 #include "printlist/oli_para.h"
 #include "printlist/verdict.h"
-#include "profiles/catalogue_fixture.h"
-#include "printlist/laid_out.h"
-#include "support/testutil.h"
-#include "weldapp/endergebnis.h"
-#include "weldapp/print_schweissnaht.h"
-#include "weldapp/schweissnaht.h"
-#include "weldapp/user_comment.h"
-#include "weldcheck/weld_check_record.h"
-
 #include "weldapp/print_connection.h"
 
 using namespace print_test;
