@@ -266,7 +266,8 @@ double Endergebnis_Height_CM(const Endergebnis& e, const Weld_Notes* notes, int 
     for (const std::string& text : e.input_refusals) refusals += 1 + MT_String_Length(refusal_line(text).c_str()) / 85;
     // Rows of 0.47 cm: the labels, their rows, the verdict and the warning
     // that may follow it; the space before the verdict.
-    const int rows = (maxima ? 1 + maxima : 0) + cases + (refusals ? 1 + refusals : 0) + (hints ? 1 + hints : 0) + 2;
+    const int rows =
+        (maxima ? 1 + maxima : 0) + cases + (refusals ? 1 + refusals : 0) + (hints ? 1 + hints : 0) + 2;
     return rows * 0.47 + 0.3;
 }
 
@@ -282,8 +283,8 @@ void Print_Endergebnis(const SchweissnahtAnschluss* conn, const Endergebnis& e, 
     const double tol = conn->print.toleranz;
     OLI_Add_Para_Offset(0.3);
     // A case not covered leaves the proof incomplete: never "proven".
-    if (conn->input_error || e.weld_input_refused || !e.input_refusals.empty() || !e.without_result.empty() || !e.failing.empty() ||
-        !e.not_covered.empty() || !e.shear_buckling.empty() || !e.plate_buckling.empty()) {
+    if (conn->input_error || e.weld_input_refused || !e.input_refusals.empty() || !e.without_result.empty() ||
+        !e.failing.empty() || !e.not_covered.empty() || !e.shear_buckling.empty() || !e.plate_buckling.empty()) {
         OLI_printf(list, "%s╬B%s\n"_cp, P, Line_Proof_Failed());
     } else if (!Utilisation_Ok(governing)) {
         OLI_printf(list, "%s╬B%s╬r  (%s%% Toleranz)\n"_cp, P, Line_Proof_Ok(), Endergebnis_Digits(tol).c_str());
