@@ -159,13 +159,18 @@ void Print_Bar_Check(const Bar_Check& b, int check, FILE* file, int level) {
         OLI_printf(file, "elastischer Spannungsnachweis");
         OLI_printf(file, "%s", " für  "_cp);
         ForceList list{file};
-        const char* y = b.round ? "" : "y";
-        const char* z = b.round ? "" : "z";
         list.item("%sN╬\\Ed╬r = %.2lf kN"_cp, b.N);
-        list.item("%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, b.M_y, y);
-        list.item("%sV╬\\%s,Ed╬r = %.2lf kN"_cp, b.V_z, z);
-        list.item("%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, b.M_z, z);
-        list.item("%sV╬\\%s,Ed╬r = %.2lf kN"_cp, b.V_y, y);
+        if (b.round) {
+            // The resultants have no axis: M_Ed and V_Ed, as the plastic
+            // check writes a tube's.
+            list.item("%sM╬\\Ed╬r = %.2lf kNm"_cp, b.M_y);
+            list.item("%sV╬\\Ed╬r = %.2lf kN"_cp, b.V_z);
+        } else {
+            list.item("%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, b.M_y, "y");
+            list.item("%sV╬\\%s,Ed╬r = %.2lf kN"_cp, b.V_z, "z");
+            list.item("%sM╬\\%s,Ed╬r = %.2lf kNm"_cp, b.M_z, "z");
+            list.item("%sV╬\\%s,Ed╬r = %.2lf kN"_cp, b.V_y, "y");
+        }
         list.item("%sT╬\\t,Ed╬r = %.2lf kNm"_cp, b.T_t);
         OLI_printf(file, "\n");
     }

@@ -18,6 +18,8 @@ static const char* P = "";  // the common line prefix of the print texts
 
 const char* Refused_Weld_Input_Text(void) { return "Nahtlänge länger als die Fläche am Profil"_cp; }
 
+const char* Refused_Profile_Text(void) { return "Profil abgelehnt"; }
+
 bool Endergebnis_Fails(double u, double tolerance) {
     return !Utilisation_Ok(u) && !Within_Verdict_Tolerance(u, tolerance);
 }
@@ -181,6 +183,11 @@ static std::string note_line(const Note_Row& row) {
     return "╬t"_cp + weld_label(row.welds) + ": " + row.text + "  " + Weld_Note_Marker(row.rule) + "\n";
 }
 
+// The row of a refused input: its text at the rows' first stop, the marker.
+static std::string refusal_line(const std::string& text) {
+    return "╬t"_cp + text + "  " + Mark_Alert() + "\n";
+}
+
 // Stops of the final result in steps of 0.3 cm, sized for what its rows
 // hold on the page's 17 cm of text. The maxima, under their label: the
 // check at 0.6 cm, its place at 3.3 cm (past "Schweißnähte"), its
@@ -231,6 +238,14 @@ static void result_rows(const Endergebnis& e, const Weld_Notes* notes, int count
         case_row(list, mk, ("Beulnachweis nach "_cp + std::string(buckling_standard) + " nötig:"_cp).c_str(),
                  e.plate_buckling);
     }
+    // A refused input has no case to name: its own line, as the input
+    // check wrote it, says why the verdict fails.
+    if (!e.input_refusals.empty()) {
+        if (!row_stops) OLI_Set_Tabs(2, nullptr, kRowTabs, 3);
+        row_stops = true;
+        OLI_printf(list, "%s%sEingabe:╬r\n"_cp, P, mk);
+        for (const std::string& text : e.input_refusals) OLI_printf(list, "%s", refusal_line(text).c_str());
+    }
     const std::vector<Note_Row> rows = note_rows(notes, count);
     if (rows.empty()) return;
     if (!row_stops) OLI_Set_Tabs(2, nullptr, kRowTabs, 3);
@@ -247,9 +262,12 @@ double Endergebnis_Height_CM(const Endergebnis& e, const Weld_Notes* notes, int 
     // text beside its stop) takes two.
     int hints = 0;
     for (const Note_Row& row : note_rows(notes, count)) hints += 1 + MT_String_Length(note_line(row).c_str()) / 85;
+    int refusals = 0;
+    for (const std::string& text : e.input_refusals) refusals += 1 + MT_String_Length(refusal_line(text).c_str()) / 85;
     // Rows of 0.47 cm: the labels, their rows, the verdict and the warning
     // that may follow it; the space before the verdict.
-    const int rows = (maxima ? 1 + maxima : 0) + cases + (hints ? 1 + hints : 0) + 2;
+    const int rows =
+        (maxima ? 1 + maxima : 0) + cases + (refusals ? 1 + refusals : 0) + (hints ? 1 + hints : 0) + 2;
     return rows * 0.47 + 0.3;
 }
 
@@ -265,8 +283,8 @@ void Print_Endergebnis(const SchweissnahtAnschluss* conn, const Endergebnis& e, 
     const double tol = conn->print.toleranz;
     OLI_Add_Para_Offset(0.3);
     // A case not covered leaves the proof incomplete: never "proven".
-    if (conn->input_error || e.weld_input_refused || !e.without_result.empty() || !e.failing.empty() ||
-        !e.not_covered.empty() || !e.shear_buckling.empty() || !e.plate_buckling.empty()) {
+    if (conn->input_error || e.weld_input_refused || !e.input_refusals.empty() || !e.without_result.empty() ||
+        !e.failing.empty() || !e.not_covered.empty() || !e.shear_buckling.empty() || !e.plate_buckling.empty()) {
         OLI_printf(list, "%s╬B%s\n"_cp, P, Line_Proof_Failed());
     } else if (!Utilisation_Ok(governing)) {
         OLI_printf(list, "%s╬B%s╬r  (%s%% Toleranz)\n"_cp, P, Line_Proof_Ok(), Endergebnis_Digits(tol).c_str());

@@ -44,6 +44,10 @@ struct Endergebnis {
     // Why, where it was not their geometry (Din_Welds_Refused: the DIN check
     // has no alpha_w for their material); null: their geometry.
     const char* weld_refusal = nullptr;
+    // The input check's refusal lines (list text with its markup, without
+    // the marker), each a row of its own: a refused input fails the verdict
+    // whatever the cases gave.
+    std::vector<std::string> input_refusals;
     // A case passed only because the rule of Round_Utilisation counted a
     // utilisation just above 1 as 1 (the maxima may stand in other cases).
     bool counted_as_one = false;
@@ -52,6 +56,10 @@ struct Endergebnis {
 // What the cases and the final result name when the input check refused
 // the weld geometry (a weld longer than its face).
 const char* Refused_Weld_Input_Text(void);
+
+// What the final result's welds row says when the welds were checked on a
+// catalogue profile the catalogue refused.
+const char* Refused_Profile_Text(void);
 
 // The final result of the record's load cases (conn->results, load_count
 // entries) with the print control's tolerance. Never fails; an empty
@@ -84,6 +92,7 @@ double Endergebnis_Height_CM(const Endergebnis& e, const Weld_Notes* notes, int 
 // Writes the chapter "Endergebnis": the maximum of each check with its
 // load case and place, the failing cases, those without result, those
 // not covered and those whose shear buckling needs a closer check, the refused weld geometry in place of the welds' maximum,
+// the refused inputs,
 // the notes of the welds (by number, notes[0..count], 0 the DIN check's weld
 // all round: every detailing limit a weld breaks, welds with the same rule
 // and numbers in one row), the verdict at every result extent, and the

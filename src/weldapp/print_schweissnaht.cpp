@@ -85,6 +85,12 @@ static std::string s_case_failure;
 // The input check of the running evaluation refused the weld geometry: no
 // case checks the welds with it.
 static bool s_welds_refused = false;
+// The lines of the input check that refused an input, as the list wrote
+// them (markup kept, marker cut), for the final result: without them a
+// verdict could fail with every row of the final result "ok".
+static std::vector<std::string> s_input_refusals;
+// The catalogue refused the record of the profile the welds lie on.
+static bool s_profile_refused = false;
 
 const char* Evaluation_Refusal_Reason(void) { return s_reason.c_str(); }
 void Reset_Evaluation_Refusal_Reason(void) { s_reason.clear(); }
@@ -816,6 +822,55 @@ static std::string input_refusal_line(SchweissnahtAnschluss* w) {
     return found.empty() ? "Eingabedaten unvollständig oder fehlerhaft"_cp : "Eingabe: " + found;
 }
 
+// The refusal lines among the bytes of an input check, as the final result
+// repeats them: the failure marker and the blanks around cut off, each
+// text once.
+static void keep_refusals(const char* bytes, size_t size) {
+    const std::string text(bytes, size);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        bool marked = false;
+        for (const char* marker : {Mark_Not_Ok(), Mark_Alert()}) {
+            const size_t n = std::strlen(marker);
+            if (n && line.size() >= n && line.compare(line.size() - n, n, marker) == 0) {
+                line.erase(line.size() - n);
+                marked = true;
+                break;
+            }
+        }
+        if (!marked) continue;
+        const size_t first = line.find_first_not_of(' ');
+        const size_t last = line.find_last_not_of(' ');
+        if (first == std::string::npos) continue;
+        line = line.substr(first, last - first + 1);
+        if (std::find(s_input_refusals.begin(), s_input_refusals.end(), line) == s_input_refusals.end())
+            s_input_refusals.push_back(line);
+    }
+}
+
+// Runs an input check (check(out) != 0: refused) into the list, keeping its
+// refusal lines for the final result. The check writes into memory first
+// and its bytes go on to the list unchanged: the list is byte for byte as
+// if written directly (the paragraph state of the list writer does not
+// depend on the stream). Without a list, or without memory, it writes
+// where it would have.
+template <typename Check>
+static int captured_refusals(FILE* list, const Check& check) {
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* memory = list ? open_memstream(&bytes, &size) : nullptr;
+    if (!memory) return check(list);
+    const int refused = check(memory);
+    std::fclose(memory);
+    if (size) std::fwrite(bytes, 1, size, list);
+    if (refused) keep_refusals(bytes, size);
+    std::free(bytes);
+    return refused;
+}
+
 // The desktop's application that writes no title and, without load, only
 // the input protocol.
 enum { APPLICATION_WITHOUT_TITLE = 167 };
@@ -855,15 +910,23 @@ static int check_input(SchweissnahtAnschluss* conn, SchweissnahtAnschluss* w, FI
     // Every error line of the input check (plate, profile, materials, the
     // contact share) makes the final result "not verified".
     const int check_level = extent >= ERGEBNISUMFANG_TABELLARISCH ? ERGEBNISUMFANG_STANDARD : extent;
-    *refused = Update_Weld_Layout(&w->naht, list, check_level) != 0;
-    *refused |= refuse_contact_share(w->naht, list);
+    *refused = captured_refusals(list, [&](FILE* out) {
+        int failed = Update_Weld_Layout(&w->naht, out, check_level) != 0;
+        return failed | refuse_contact_share(w->naht, out);
+    });
+    // The catalogue's refusal of the profile is among them (its record is
+    // looked up again only then).
+    s_profile_refused = *refused && w->naht.profile.kind == STAHLPROFIL_KIND_CATALOGUE &&
+                        *Catalogue_Profile_Trouble(&w->naht.profile);
+    // A weld longer than its face has the final result's welds row.
     s_welds_refused = refuse_weld_lengths(w->naht, list) != 0;
     *refused |= s_welds_refused;
     // The partial factors of the checks (gamma_M0 and gamma_M2): one that
     // divides a resistance into overflow comes from a damaged file.
     const bool ec3 = w->code_setting == CODE_SETTING_EC3;
-    if (ec3) *refused |= Check_Safety_Factors(&w->safety, list, 6);
-    else *refused |= Check_Din_Gamma_M(w, list);
+    *refused |= captured_refusals(list, [&](FILE* out) {
+        return ec3 ? Check_Safety_Factors(&w->safety, out, 6) : Check_Din_Gamma_M(w, out);
+    });
     // The DIN library has no family for a Z, a box or a trapezoid and keeps
     // one flange of an I: such a profile is refused in words, not checked
     // as a section it is not nor left to fail in every case unexplained.
@@ -1009,6 +1072,13 @@ static bool evaluate_cases(SchweissnahtAnschluss* w, FILE* list, int interactive
     // Welds the DIN check could not check for their material (their
     // geometry stood) are named for it.
     if (!s_welds_refused) e.weld_refusal = Din_Welds_Refused(w, true);
+    // Welds checked on a catalogue profile the catalogue refused lie on
+    // faces that prove nothing: their row says so in place of an "ok".
+    if (!s_welds_refused && !e.weld_refusal && s_profile_refused) {
+        e.weld_input_refused = true;
+        e.weld_refusal = Refused_Profile_Text();
+    }
+    e.input_refusals = s_input_refusals;
     keep_maximum(w, e);
     if (!list) return true;
     if (extent == ERGEBNISUMFANG_TABELLARISCH) {
@@ -1057,6 +1127,8 @@ void Print_Schweissnaht(SchweissnahtAnschluss* conn, FILE* list) {
     if (!list) s_reason.clear();
     s_case_failure.clear();
     s_welds_refused = false;
+    s_input_refusals.clear();
+    s_profile_refused = false;
     if (list) Reset_Print_List_Oversize();
     Clear_Weld_Notes();
     for (int i = 0; i < w->load_count; ++i)

@@ -114,10 +114,11 @@ TEST(XsResistance, CompactBarsAgainstHandValues) {
         // uniform compression: c/t 10 against 42 raised for sigma_com 50
         {"flat -N", &flat, {-50, 0, 0, 0, 0, 0}, -50, -50, 0, 10 / (42 * std::sqrt(235 / 50.0)),
          "N╬\\Ed╬r = -50.00 kN"_cp},
-        // both moments on the same fibre d/2 as their resultant 0.5 kNm
+        // both moments on the same fibre d/2 as their resultant 0.5 kNm;
+        // a resultant has no axis: M_Ed, V_Ed (never "M_,Ed")
         {"round M_y+M_z", &round, {0, 0.3, 0.4, 0, 0, 0}, 0.5e6 * 20 / I_r, -0.5e6 * 20 / I_r, 0, 0,
-         "M╬\\,Ed╬r = 0.50 kNm"_cp},
-        {"round V", &round, {0, 0, 0, 30, 40, 0}, 0, 0, 4.0 / 3 * 50e3 / A_r, 0, "V╬\\,Ed╬r = 50.00 kN"_cp},
+         "M╬\\Ed╬r = 0.50 kNm"_cp},
+        {"round V", &round, {0, 0, 0, 30, 40, 0}, 0, 0, 4.0 / 3 * 50e3 / A_r, 0, "V╬\\Ed╬r = 50.00 kN"_cp},
         {"round T", &round, {0, 0, 0, 0, 0, 0.5}, 0, 0, 0.5e6 / (M_PI / 2 * 8000), 0, "T╬\\t,Ed╬r = 0.50 kNm"_cp},
         {"round N", &round, {-100, 0, 0, 0, 0, 0}, -1e5 / A_r, -1e5 / A_r, 0, 0, "N╬\\Ed╬r = -100.00 kN"_cp},
     };
