@@ -898,6 +898,13 @@ std::string Catalogue_File(const char* name, int code, int kind, int all_round, 
         [name](Stahlprofil* p) { EXPECT_EQ(Init_Profile_From_Name(p, name), 0) << name; }, code, kind, all_round, full);
 }
 
+// The input file of testutil::Round_Bar_Butt_Weld (EC 3).
+std::string Round_Bar_File() {
+    testutil::Record k;
+    testutil::Round_Bar_Butt_Weld(&k.r);
+    return testutil::Filed_File_Of(&k.r);
+}
+
 // "Ende", "speichern und beenden" chosen with Enter: whether the save
 // showed a box before the run ended (answered with Enter), and the run's
 // exit code.
@@ -929,6 +936,9 @@ Ended End_And_Save_Boxed(Driven& main, Started& run) {
 // The radio of the simplified method, which EC 3 alone shows, chosen; the
 // radio of the single welds where it stands while they are chosen.
 constexpr int kSimplifiedRadio[2] = {65, 524}, kSingleChosen[2] = {45, 600};
+// "umlaufende Stumpfnaht" of the round bar of S355 under DIN 18800 (its
+// grade shows no strengths).
+constexpr int kButtRadioDinS355[2] = {45, 537};
 
 // A switch made in the real window and undone before the save names
 // nothing and leaves the file as it was: a DIN 18800 file of an RHS 200
@@ -936,9 +946,10 @@ constexpr int kSimplifiedRadio[2] = {65, 524}, kSingleChosen[2] = {45, 600};
 // half IPE 300 welded all round and of an IPE 300 with a full-penetration
 // weld, each taken to EC 3 and back; HE 280 A's all-round fillet weld, IPN
 // 200's and U 100's taken to single welds and back. "Ende", "speichern und
-// beenden": no box, and the file byte for byte. (Before, the save's box
-// named single butt welds under EC 3 nobody chose, and a flange end's
-// weld came back numbered 0.)
+// beenden": no box, and the file byte for byte. An EC 3 file of a round
+// bar welded all round with a butt weld saved under DIN 18800: no box
+// either. (Before, the save's box named single butt welds under EC 3
+// nobody chose, and a flange end's weld came back numbered 0.)
 TEST(WindowSession, ASwitchUndoneNamesNothingAndKeepsTheFile) {
     testutil::Xvfb x(1300, 1100);
     if (!x.ok()) GTEST_SKIP() << "window test skipped: " << x.why();
@@ -948,13 +959,14 @@ TEST(WindowSession, ASwitchUndoneNamesNothingAndKeepsTheFile) {
     Desktop files;
     testutil::ScopedEnv data{"DATA", files.dir.file("data")};
     Reset_Profile_Catalogue();
-    enum Switch { CODE, ARRANGEMENT };
+    enum Switch { CODE, ARRANGEMENT, TO_DIN };
     const struct {
         const char* what;
         std::string file;
         Switch to_and_back;
         int single_y = 0;  // the single welds' radio while the all-round weld is chosen
     } cases[] = {
+        {"round bar all round, butt weld, EC 3 to DIN 18800", Round_Bar_File(), TO_DIN},
         {"RHS 200 all round, butt weld", Catalogue_File("MSH200X100X8.0", CODE_SETTING_DIN18800, WELD_BUTT, 1, 0), CODE},
         {"half IPE 300 all round, butt weld", Catalogue_File("1/2IPE300", CODE_SETTING_DIN18800, WELD_BUTT, 1, 0), CODE},
         {"IPE 300 full penetration", Catalogue_File("IPE300", CODE_SETTING_DIN18800, WELD_BUTT, 1, 1), CODE},
@@ -974,7 +986,10 @@ TEST(WindowSession, ASwitchUndoneNamesNothingAndKeepsTheFile) {
         ASSERT_NE(main.window, 0u) << testutil::Read_File(run.err);
         ASSERT_TRUE(testutil::Wait_While_Working([&] { return Read_Rest(run.idle).taken >= 0; }));
         keep(run.png);
-        if (c.to_and_back == CODE) {
+        if (c.to_and_back == TO_DIN) {
+            ASSERT_TRUE(Choose_Code(main, kCodeDin));
+            EXPECT_TRUE(Dark(run.png, kButtRadioDinS355)) << "umlaufende Stumpfnaht under DIN 18800";
+        } else if (c.to_and_back == CODE) {
             ASSERT_TRUE(Choose_Code(main, kCodeEc));
             EXPECT_TRUE(Dark(run.png, kSimplifiedRadio)) << "EC 3 chosen";
             keep(run.png);
@@ -992,6 +1007,14 @@ TEST(WindowSession, ASwitchUndoneNamesNothingAndKeepsTheFile) {
         keep(run.png);
         EXPECT_FALSE(ended.box) << "the save named what the file keeps";
         EXPECT_EQ(ended.code, 1) << testutil::Read_File(run.err);
-        EXPECT_EQ(testutil::Differing_Lines(c.file, run.d.File("A001_01.INP")), "");
+        if (c.to_and_back != TO_DIN) {
+            EXPECT_EQ(testutil::Differing_Lines(c.file, run.d.File("A001_01.INP")), "");
+            continue;
+        }
+        testutil::Record saved;
+        ASSERT_TRUE(run.Saved(&saved));
+        EXPECT_EQ(saved.r.code_setting, CODE_SETTING_DIN18800);
+        EXPECT_EQ(saved.r.naht.weld_kind, WELD_BUTT);
+        EXPECT_EQ(saved.r.naht.all_round, 1);
     }
 }
