@@ -1200,8 +1200,8 @@ namespace {
 // The kept throats of the single welds (the faces before the first one
 // only an all-round weld uses) whose field holds another value than was
 // typed and whose typed value the save (`saved`) does not keep, four to a
-// line ("aw1 5.5 mm auf 6.5 mm"), by the numbers the
-// slots show or showed last. How many the lines name.
+// line ("aw1 5.5 mm auf 6.5 mm"), by the numbers the slots show or showed
+// last. How many the lines name.
 int Kept_Throat_Lines(const Kept_Throats& kept, const int* numbers, const Nahtbild& saved,
                       std::vector<std::string>* lines) {
     int shown[NAHT_SLOTS];
