@@ -1009,6 +1009,18 @@ bool Same_Edges(const Weld_Edges& a, const Weld_Edges& b) {
     return a.any == b.any;
 }
 
+// Whether a typed-in profile is `prev` once its dimensions are completed as
+// its section is computed: DIN 18800 ties the flanges of a typed-in profile
+// at every refresh, fields its class does not use among them, which the
+// section's computation sets back; those alone make no other profile.
+bool Same_Completed_Profile(const Stahlprofil& p, const Stahlprofil& prev) {
+    if (p.kind != STAHLPROFIL_KIND_DIMENSIONS || prev.kind != STAHLPROFIL_KIND_DIMENSIONS) return false;
+    Stahlprofil completed;
+    Copy_Profile(&p, &completed);
+    Calc_Profile_Cross_Section(&completed, nullptr, 0, nullptr);
+    return Compare_Profiles(&completed, &prev) != 0;
+}
+
 // A profile other than the one of the last refresh: a catalogue name looked
 // up (one the catalogue lacks is named and the last profile stays), and the
 // welds laid for it. The page's previous profile becomes the record's.
@@ -1017,7 +1029,7 @@ void Take_Profile_Change(SchweissnahtAnschluss* record, Profile_Change& c) {
     Stahlprofil& prev = Nachweis_Page.previous_profile;
     const bool read_again = g_files_read != Profile_Files_Generation();
     g_files_read = Profile_Files_Generation();
-    if (Compare_Profiles(&n.profile, &prev)) return;
+    if (Compare_Profiles(&n.profile, &prev) || Same_Completed_Profile(n.profile, prev)) return;
     bool other_profile = n.profile.kind != prev.kind || prev.kind == STAHLPROFIL_KIND_DIMENSIONS ||
                          (n.profile.kind == STAHLPROFIL_KIND_CATALOGUE && !Same_Name(n.profile.name, prev.name));
     Stahlprofil accepted;
@@ -1050,6 +1062,12 @@ void Take_Profile_Change(SchweissnahtAnschluss* record, Profile_Change& c) {
         Forget_All_Round_Numbers();
         const Weld_Edges old_edges = Laid_Weld_Edges(&accepted, c.lengths_before);
         n.weld_count = std::max(0, Lay_Page_Welds(&n.profile, n.length, n.number));
+        // The same class laid along its changed edges has the same faces: a
+        // face of a weld all round that the table numbered off stays off (a
+        // code chosen and left again, which ties the flanges and frees
+        // them, leaves the table as it was).
+        for (int i = kFirstAllRoundSlot; i < NAHT_SLOTS && c.laid_anew && n.all_round; i++)
+            if (c.numbers_before[i] == 0) n.number[i] = 0;
         if (c.laid_anew) Lay_Welds_Along_Changed_Edges(n, old_edges, c);
         else Lay_Welds_Of_New_Profile(n, old_edges, c.numbers_before, c.lengths_before);
     }
@@ -1062,7 +1080,10 @@ void Take_Profile_Change(SchweissnahtAnschluss* record, Profile_Change& c) {
 // *to_round, *single_back.
 void Follow_Round_And_Tee(Nahtbild& n, bool* to_round, bool* single_back) {
     Nachweis_Page_Variables& v = Nachweis_Page;
-    if (g_kept_fu.held && !Is_Profile_Type_One_Of(n.profile.type, {PROFILTYP_T, PROFILTYP_HALB_I})) {
+    // Single welds chosen again on the tee: the file holds a_w,fu for them
+    // as it was typed.
+    if (g_kept_fu.held && (!Is_Profile_Type_One_Of(n.profile.type, {PROFILTYP_T, PROFILTYP_HALB_I}) ||
+                           v.arrangement == ANORDNUNG_EINZELNAEHTE)) {
         if (n.a_w_fu == 0.0) n.a_w_fu = g_kept_fu.typed;
         g_kept_fu = Kept_Throat{};
     }
@@ -1178,13 +1199,15 @@ namespace {
 
 // The kept throats of the single welds (the faces before the first one
 // only an all-round weld uses) whose field holds another value than was
-// typed, four to a line ("aw1 5.5 mm auf 6.5 mm"), by the numbers the
-// slots show or showed last. How many the lines name.
-int Kept_Throat_Lines(const Kept_Throats& kept, const int* numbers, std::vector<std::string>* lines) {
+// typed and whose typed value the save (`saved`) does not keep, four to a
+// line ("aw1 5.5 mm auf 6.5 mm"), by the numbers the slots show or showed
+// last. How many the lines name.
+int Kept_Throat_Lines(const Kept_Throats& kept, const int* numbers, const Nahtbild& saved,
+                      std::vector<std::string>* lines) {
     int shown[NAHT_SLOTS];
     double typed[NAHT_SLOTS], now[NAHT_SLOTS];
     for (int k = 0; k < NAHT_SLOTS; k++) {
-        const bool held = k < kFirstAllRoundSlot && kept[k].held;
+        const bool held = k < kFirstAllRoundSlot && kept[k].held && saved.throat[k] != kept[k].typed;
         shown[k] = held ? numbers[k] : 0;
         typed[k] = held ? kept[k].typed : 0.0;
         now[k] = held ? kept[k].now : 0.0;
@@ -1214,19 +1237,19 @@ std::vector<std::string> Input_File_Omissions(const SchweissnahtAnschluss* recor
     else if (v.arrangement != ANORDNUNG_EINZELNAEHTE && g_single_butt_weld == EINZELNAHT_ANDERE && v.code_is_ec)
         item("die Einzelnähte als "_cp + std::string(Weld_Kind_Name(g_other_kind)) +
              ": geöffnet sind es Kehlnähte."_cp);
+    // What the save writes: a value it keeps as the file gave it (untouched)
+    // is not lost.
+    SchweissnahtAnschluss saved{};
+    Record_As_Saved(record, &saved);
     std::vector<std::string> welds;
-    if (Kept_Throat_Lines(g_hidden, numbers, &welds) > 0)
+    if (Kept_Throat_Lines(g_hidden, numbers, saved.naht, &welds) > 0)
         item(v.arrangement == ANORDNUNG_UMLAUFENDE_STUMPFNAHT
                  ? "die Dicken der Einzelnähte (geöffnet gelten die für die umlaufende Stumpfnaht begrenzten):"_cp
                  : "die Dicken der Einzelnähte (geöffnet gelten die der durchgeschweißten Stumpfnaht):"_cp,
              welds);
     welds.clear();
-    if (Kept_Throat_Lines(g_cut, numbers, &welds) > 0)
+    if (Kept_Throat_Lines(g_cut, numbers, saved.naht, &welds) > 0)
         item("die Dicken der Einzelnähte wie eingegeben (geöffnet gelten die für Stumpfnähte begrenzten):"_cp, welds);
-    // What the save writes: a value it keeps as the file gave it (untouched)
-    // is not lost.
-    SchweissnahtAnschluss saved{};
-    Record_As_Saved(record, &saved);
     if (g_kept_fu.held && saved.naht.a_w_fu != g_kept_fu.typed)
         item("afu " + VEK_Decimal_Text(g_kept_fu.typed, 1, kFileDecimals) +
              " mm: das Profil hat keinen unteren Flansch, geöffnet ist afu 0.0 mm."_cp);

@@ -170,8 +170,6 @@ double Class_2(const Part& part, const double g[3], const double c[2]) {
     return testutil::Table_Class_2(alpha, part.c_t, std::sqrt(235 / part.f_y), part.outstand, tip_more);
 }
 
-// A welded double-T of S420 N/NL (f_y 420 up to 40 mm, 390 beyond),
-// without weld throats.
 // Area, centroid, second moments (the integrals of y^2 and z^2 about the
 // centroid) and plastic normal force of an outline by the shoelace formula.
 struct Outline_Values {
@@ -198,6 +196,8 @@ Outline_Values Integrate_Outline(const Outline& o) {
     return r;
 }
 
+// A welded double-T of S420 N/NL (f_y 420 up to 40 mm, 390 beyond),
+// without weld throats.
 Stahlprofil Welded_I(double h, double t_w, double b_o, double t_o, double b_u, double t_u) {
     return Profile_Of({"", PROFILTYP_I, h, t_w, b_o, t_o, b_u, t_u, 0, 0, 0, 6});
 }

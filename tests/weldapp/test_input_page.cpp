@@ -1176,14 +1176,26 @@ TEST_F(InputPage, TheSaveNamesTheSingleWeldsTheFileCannotHold) {
 // The save names what a profile or the code left out of the file, and only
 // what the user chose: a_w,fu of a tee; the throats of welds a tube lacks;
 // the choices of EC 3 that DIN 18800 does not offer. A butt weld all round
-// (or fully penetrated) has no single welds of a kind chosen: DIN 18800
-// chosen for it, or chosen and left again, names none.
+// (or fully penetrated) has no single welds of a kind chosen: its file
+// under DIN 18800 taken to EC 3 and back, or an EC 3 round bar's saved
+// under DIN 18800, names none.
 TEST_F(InputPage, TheSaveNamesWhatAProfileOrTheCodeLeftOut) {
     Nahtbild& n = rec_.r.naht;
     SchweissnahtAnschluss& r = rec_.r;
     auto code = [&](int setting) {
         r.code_setting = setting;
         Build();  // as the editing loop does after an edit: the page, then the refresh
+        Apply_Sheet_to_Record(&r);
+    };
+    // A file of HE 280 A under DIN 18800 welded all round with the kind,
+    // fully penetrated or not, as the window opens it.
+    auto opened = [&](int kind, int full) {
+        r.code_setting = CODE_SETTING_DIN18800;
+        n.weld_kind = kind, n.all_round = 1, n.full_penetration = full;
+        Update_Weld_Layout(&n, nullptr, 0);
+        Forget_Kept_Welds();
+        Keep_Ec_Choices_Of_File(&r);
+        Record_to_Sheet(&r);
         Apply_Sheet_to_Record(&r);
     };
     Expect_Save_Names(rec_, {
@@ -1222,9 +1234,10 @@ TEST_F(InputPage, TheSaveNamesWhatAProfileOrTheCodeLeftOut) {
              EXPECT_EQ(o.weld_method, 0);
              EXPECT_EQ(o.section_method, 0);
          }},
-        {"a butt weld all round under DIN 18800",
+        {"a butt weld all round under DIN 18800, to EC 3 and back",
          [&] {
-             Choose(rec_, ANORDNUNG_UMLAUFENDE_STUMPFNAHT);
+             opened(WELD_BUTT, 0);
+             code(CODE_SETTING_EC3);
              code(CODE_SETTING_DIN18800);
          },
          {},
@@ -1232,10 +1245,9 @@ TEST_F(InputPage, TheSaveNamesWhatAProfileOrTheCodeLeftOut) {
              EXPECT_EQ(o.naht.weld_kind, WELD_BUTT);
              EXPECT_EQ(o.naht.all_round, 1);
          }},
-        {"a full-penetration weld to EC 3 and back to DIN 18800",
+        {"a full-penetration weld under DIN 18800, to EC 3 and back",
          [&] {
-             Choose(rec_, ANORDNUNG_DURCHGESCHWEISST);
-             code(CODE_SETTING_DIN18800);
+             opened(WELD_BUTT, 1);
              code(CODE_SETTING_EC3);
              code(CODE_SETTING_DIN18800);
          },

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -74,11 +75,19 @@ TEST(OfferedRolledFaces, ThePageOffersTheFacesTheCheckLays) {
         r.deduct_craters = 0;
         r.no_length_check = r.no_throat_check = 1;
         r.forces.N = 100e3;
+        // Single welds: the faces only a weld all round uses stay off.
+        auto single = [&](int k) { return numbers[k] > 0 && k < WELD_FACE_TOP_END_LEFT; };
         for (int k = 0; k < count; ++k)
-            if (numbers[k] > 0) r.a[k] = 4.0, r.l[k] = laid[k], r.number[k] = numbers[k];
-        ASSERT_EQ(Calc_Weld_Check(&r, nullptr, 0, 0, 1, 0), 0);
+            if (single(k)) r.a[k] = 4.0, r.l[k] = laid[k], r.number[k] = numbers[k];
+        // The picture, and so the drawer, comes with a list only.
+        for (Line_Ends& e : g_lines) e = Line_Ends{};
+        FILE* list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        const int checked = Calc_Weld_Check(&r, list, 1, 0, 1, 0);
+        std::fclose(list);
+        ASSERT_EQ(checked, 0);
         for (int k = 0; k < count; ++k) {
-            if (numbers[k] <= 0) continue;
+            if (!single(k)) continue;
             SCOPED_TRACE(k);
             EXPECT_NEAR(laid[k], offered.length[k], 1e-9);
             const Line_Ends& e = g_lines[k];

@@ -51,20 +51,9 @@ std::vector<Family> Families() {
 }
 
 // The input file of a profile of the family under the code, welded with
-// the weld kind, all round or not, fully penetrated or not: every weld a
-// throat of 5 mm (a_w 2 mm), two load cases.
+// the weld kind, all round or not, fully penetrated or not.
 std::string File_Of(const Family& family, int code, int kind, int all_round, int full) {
-    testutil::Record k;
-    SchweissnahtAnschluss& r = k.r;
-    testutil::Filed_Base(&r);
-    r.code_setting = code;
-    Nahtbild& n = r.naht;
-    family.set(&n.profile);
-    testutil::Filed_Lay_Welds(&n);
-    n.weld_kind = kind, n.all_round = all_round, n.full_penetration = full;
-    n.a_w = 2.0;
-    Update_Weld_Layout(&n, nullptr, 0);
-    return testutil::Filed_File_Of(&r);
+    return testutil::Filed_Weld_File(family.set, code, kind, all_round, full);
 }
 
 // Every file of the property: each family under each code with each weld

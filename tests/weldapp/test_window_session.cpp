@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/wait.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "weldapp/record_fixture.h"
 #include "weldapp/schweissnaht.h"
 #include "weldapp/typed_profile.h"
+#include "weldapp/window_road.h"
 #include "weldcheck/weldelem.h"
 
 namespace {
@@ -193,6 +195,47 @@ void End_And_Save(Driven& main, Started& run) {
     run.pid = -1;
 }
 
+// Five load cases typed into the table of the loads' tab, a row
+// appended by its icon after each but the last; the last row duplicated
+// and deleted twice by double clicks on its icons; the pointer resting on
+// the page, shown afresh by its tab. `field` clicks a field and types into
+// it.
+void Five_Load_Cases(Driven& main, const std::function<void(int, int, const std::string&)>& field) {
+    // Five load cases (kN, kNm): N = 100 k and M_y = 10 k, in the first two
+    // columns; M_y is left by a click on the append icon (or, in the last
+    // row, on "Ende") while its editor is open.
+    ASSERT_TRUE(main.Click(kLoadsTab[0], kLoadsTab[1]));
+    for (int k = 1; k <= 5; ++k) {
+        field(kLoadColumn[0] + 19, Load_Field_Y(k), std::to_string(100 * k));
+        ASSERT_TRUE(main.Key("Return"));
+        field(kLoadColumn[1] + 19, Load_Field_Y(k), std::to_string(10 * k));
+        if (k < 5) {
+            ASSERT_TRUE(main.Click(70 + 9, Append_Icon_Y(k)));
+        }
+    }
+    // The last M_y confirmed with Enter (an Escape after it changes
+    // nothing); the page shown afresh by its tab, the pointer resting on it,
+    // then jumping onto the chart's tab and pressing at once; then "Ende".
+    ASSERT_TRUE(main.Key("Return"));
+    ASSERT_TRUE(main.Key("Escape"));
+    // Row 5 duplicated, and the copy, the last row, deleted by a double
+    // click on its icon: the second click of it lands on the append line
+    // that moved up under the pointer and appends nothing.
+    ASSERT_TRUE(main.Click(kDuplicateIconX, Load_Field_Y(5)));
+    ASSERT_TRUE(main.Send(main.At(kDeleteIconX, Load_Field_Y(6)) + " click --repeat 2 --delay 60 1", 4));
+    // The append line's red "+" (its bar two pixels below the icon's top)
+    // below the fifth row again, not below an empty sixth one.
+    EXPECT_EQ(Pixel(main.png, kDeleteIconX, Append_Icon_Y(5) + 2), 0xFF0000u) << "five rows and the append line";
+    EXPECT_NE(Pixel(main.png, kDeleteIconX, Append_Icon_Y(6) + 2), 0xFF0000u) << "no sixth row appended";
+    // Row 5 duplicated, then deleted by a double click on its icon: the
+    // first click takes it, the second of the double click, on the copy
+    // that moved up under the pointer, nothing.
+    ASSERT_TRUE(main.Click(kDuplicateIconX, Load_Field_Y(5)));
+    ASSERT_TRUE(main.Send(main.At(kDeleteIconX, Load_Field_Y(5)) + " click --repeat 2 --delay 60 1", 4));
+    ASSERT_TRUE(main.Click(kLoadsTab[0], kLoadsTab[1]));
+    ASSERT_TRUE(main.Move(600, 600));
+}
+
 }  // namespace
 
 TEST(WindowSession, NewConnectionTypedPickedAndSaved) {
@@ -253,39 +296,7 @@ TEST(WindowSession, NewConnectionTypedPickedAndSaved) {
             return r.rests > rests && r.taken >= main.sent;
         }));
     keep(png);
-    // Five load cases (kN, kNm): N = 100 k and M_y = 10 k, in the first two
-    // columns; M_y is left by a click on the append icon (or, in the last
-    // row, on "Ende") while its editor is open.
-    ASSERT_TRUE(main.Click(kLoadsTab[0], kLoadsTab[1]));
-    for (int k = 1; k <= 5; ++k) {
-        field(kLoadColumn[0] + 19, Load_Field_Y(k), std::to_string(100 * k));
-        ASSERT_TRUE(main.Key("Return"));
-        field(kLoadColumn[1] + 19, Load_Field_Y(k), std::to_string(10 * k));
-        if (k < 5) {
-            ASSERT_TRUE(main.Click(70 + 9, Append_Icon_Y(k)));
-        }
-    }
-    // The last M_y confirmed with Enter (an Escape after it changes
-    // nothing); the page shown afresh by its tab, the pointer resting on it,
-    // then jumping onto the chart's tab and pressing at once; then "Ende".
-    ASSERT_TRUE(main.Key("Return"));
-    ASSERT_TRUE(main.Key("Escape"));
-    // Row 5 duplicated, and the copy, the last row, deleted by a double
-    // click on its icon: the second click of it lands on the append line
-    // that moved up under the pointer and appends nothing.
-    ASSERT_TRUE(main.Click(kDuplicateIconX, Load_Field_Y(5)));
-    ASSERT_TRUE(main.Send(main.At(kDeleteIconX, Load_Field_Y(6)) + " click --repeat 2 --delay 60 1", 4));
-    // The append line's red "+" (its bar two pixels below the icon's top)
-    // below the fifth row again, not below an empty sixth one.
-    EXPECT_EQ(Pixel(png, kDeleteIconX, Append_Icon_Y(5) + 2), 0xFF0000u) << "five rows and the append line";
-    EXPECT_NE(Pixel(png, kDeleteIconX, Append_Icon_Y(6) + 2), 0xFF0000u) << "no sixth row appended";
-    // Row 5 duplicated, then deleted by a double click on its icon: the
-    // first click takes it, the second of the double click, on the copy
-    // that moved up under the pointer, nothing.
-    ASSERT_TRUE(main.Click(kDuplicateIconX, Load_Field_Y(5)));
-    ASSERT_TRUE(main.Send(main.At(kDeleteIconX, Load_Field_Y(5)) + " click --repeat 2 --delay 60 1", 4));
-    ASSERT_TRUE(main.Click(kLoadsTab[0], kLoadsTab[1]));
-    ASSERT_TRUE(main.Move(600, 600));
+    ASSERT_NO_FATAL_FAILURE(Five_Load_Cases(main, field));
     keep(png);
     ASSERT_TRUE(main.Click(kChartTab[0], kChartTab[1]));
     EXPECT_EQ(Pixel(png, kChartTab[0], 9), kChosenTab) << "the chart's tab is chosen";
@@ -689,6 +700,24 @@ bool Dark(const std::string& png, const int* at) {
     return ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 200;
 }
 
+// The code's list opened and the entry clicked.
+bool Choose_Code(Driven& main, const int* entry) {
+    return main.Click(kCodeList[0], kCodeList[1]) && main.Click(entry[0], entry[1]);
+}
+
+// With WELD_WINDOW_SHOTS naming a directory, the window after each step is
+// kept there ("<name>N.png") for a person to look at.
+struct Shots {
+    std::string name;
+    int shot = 0;
+    void Keep(const std::string& png) {
+        const char* shots = std::getenv("WELD_WINDOW_SHOTS");
+        if (shots && *shots && std::filesystem::exists(png))
+            std::filesystem::copy_file(png, shots + ("/" + name + std::to_string(++shot) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
 }  // namespace
 
 // The file of a stainless round bar welded all round with a butt weld that
@@ -701,15 +730,8 @@ TEST(WindowSession, AnAllRoundButtWeldAndStainlessSteelAreKept) {
     testutil::Xvfb x(1300, 1100);
     if (!x.ok()) GTEST_SKIP() << "window test skipped: " << x.why();
     const std::string file = Stainless_Round_Bar_File();
-    // With WELD_WINDOW_SHOTS naming a directory, the window after each step
-    // is kept there for a person to look at.
-    const char* shots = std::getenv("WELD_WINDOW_SHOTS");
-    int shot = 0;
-    auto keep = [&](const std::string& png) {
-        if (shots && *shots && std::filesystem::exists(png))
-            std::filesystem::copy_file(png, shots + ("/kept" + std::to_string(++shot) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    };
+    Shots shots{"kept"};
+    auto keep = [&](const std::string& png) { shots.Keep(png); };
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round ? "opened again" : "opened");
         Started run(x, file);
@@ -722,12 +744,10 @@ TEST(WindowSession, AnAllRoundButtWeldAndStainlessSteelAreKept) {
         EXPECT_FALSE(Box_In(run.png)) << "the page shows the file as it is";
         keep(run.png);
         if (round == 0) {
-            ASSERT_TRUE(main.Click(kCodeList[0], kCodeList[1]));
-            ASSERT_TRUE(main.Click(kCodeDin[0], kCodeDin[1]));
+            ASSERT_TRUE(Choose_Code(main, kCodeDin));
             EXPECT_TRUE(Dark(run.png, kButtRadioDin)) << "umlaufende Stumpfnaht under DIN 18800";
             keep(run.png);
-            ASSERT_TRUE(main.Click(kCodeList[0], kCodeList[1]));
-            ASSERT_TRUE(main.Click(kCodeEc[0], kCodeEc[1]));
+            ASSERT_TRUE(Choose_Code(main, kCodeEc));
             EXPECT_TRUE(Dark(run.png, kButtRadioEc)) << "and under EC 3 again";
         }
         End_And_Save(main, run);
@@ -867,4 +887,134 @@ TEST(WindowSession, EveryWeldKindAndGradeFamilyIsSavedAsTheFileHoldsIt) {
             for (size_t i = w; i < corpus.size(); i += kDisplays) open_and_save(*displays[w], corpus[i]);
         });
     for (std::thread& t : workers) t.join();
+}
+
+namespace {
+
+// An input file of the catalogue profile under the code, welded with the
+// kind, all round or single welds, fully penetrated or not.
+std::string Catalogue_File(const char* name, int code, int kind, int all_round, int full) {
+    return testutil::Filed_Weld_File(
+        [name](Stahlprofil* p) { EXPECT_EQ(Init_Profile_From_Name(p, name), 0) << name; }, code, kind, all_round, full);
+}
+
+// The input file of testutil::Round_Bar_Butt_Weld (EC 3).
+std::string Round_Bar_File() {
+    testutil::Record k;
+    testutil::Round_Bar_Butt_Weld(&k.r);
+    return testutil::Filed_File_Of(&k.r);
+}
+
+// "Ende", "speichern und beenden" chosen with Enter: whether the save
+// showed a box before the run ended (answered with Enter), and the run's
+// exit code.
+struct Ended {
+    bool box;
+    int code;
+};
+Ended End_And_Save_Boxed(Driven& main, Started& run) {
+    Ended e{false, -1};
+    int status = 0;
+    auto exited = [&] { return waitpid(run.pid, &status, WNOHANG) == run.pid; };
+    if (!main.Click(kEndButton[0], kEndButton[1])) return e;
+    if (!main.Send(main.At(kEndChoices[0], kEndChoices[1]) + " key Return", 1, false)) return e;
+    bool gone = false;
+    testutil::Wait_While_Working([&] { return (gone = exited()) || Box_In(run.png, kAnyBox[0], kAnyBox[1]); });
+    if (!gone) {
+        e.box = Box_In(run.png, kAnyBox[0], kAnyBox[1]);
+        main.Send("xdotool key Return", 1, false);
+        e.code = testutil::Wait_Exit_While_Working(run.pid);
+    } else {
+        e.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    run.pid = -1;
+    return e;
+}
+
+}  // namespace
+
+// The radio of the simplified method, which EC 3 alone shows, chosen; the
+// radio of the single welds where it stands while they are chosen.
+constexpr int kSimplifiedRadio[2] = {65, 524}, kSingleChosen[2] = {45, 600};
+// "umlaufende Stumpfnaht" of the round bar of S355 under DIN 18800 (its
+// grade shows no strengths).
+constexpr int kButtRadioDinS355[2] = {45, 537};
+
+// A switch made in the real window and undone before the save names
+// nothing and leaves the file as it was: a DIN 18800 file of an RHS 200
+// welded all round with a butt weld a_w 2 that does not penetrate, of a
+// half IPE 300 welded all round and of an IPE 300 with a full-penetration
+// weld, each taken to EC 3 and back; HE 280 A's all-round fillet weld, IPN
+// 200's and U 100's taken to single welds and back. "Ende", "speichern und
+// beenden": no box, and the file byte for byte. An EC 3 file of a round
+// bar welded all round with a butt weld saved under DIN 18800: no box
+// either. (Before, the save's box named single butt welds under EC 3
+// nobody chose, and a flange end's weld came back numbered 0.)
+TEST(WindowSession, ASwitchUndoneNamesNothingAndKeepsTheFile) {
+    testutil::Xvfb x(1300, 1100);
+    if (!x.ok()) GTEST_SKIP() << "window test skipped: " << x.why();
+    Shots shots{"undone"};
+    auto keep = [&](const std::string& png) { shots.Keep(png); };
+    // The files made with the profile file the window reads.
+    Desktop files;
+    testutil::ScopedEnv data{"DATA", files.dir.file("data")};
+    Reset_Profile_Catalogue();
+    enum Switch { CODE, ARRANGEMENT, TO_DIN };
+    const struct {
+        const char* what;
+        std::string file;
+        Switch to_and_back;
+        int single_y = 0;  // the single welds' radio while the all-round weld is chosen
+    } cases[] = {
+        {"round bar all round, butt weld, EC 3 to DIN 18800", Round_Bar_File(), TO_DIN},
+        {"RHS 200 all round, butt weld", Catalogue_File("MSH200X100X8.0", CODE_SETTING_DIN18800, WELD_BUTT, 1, 0), CODE},
+        {"half IPE 300 all round, butt weld", Catalogue_File("1/2IPE300", CODE_SETTING_DIN18800, WELD_BUTT, 1, 0), CODE},
+        {"IPE 300 full penetration", Catalogue_File("IPE300", CODE_SETTING_DIN18800, WELD_BUTT, 1, 1), CODE},
+        {"HE 280 A all round, fillet weld", Catalogue_File("HE280A", CODE_SETTING_EC3, WELD_FILLET, 1, 0), ARRANGEMENT,
+         kSingleRadio[1]},
+        {"IPN 200 all round, fillet weld", Catalogue_File("IPN200", CODE_SETTING_EC3, WELD_FILLET, 1, 0), ARRANGEMENT,
+         kSingleRadio[1]},
+        // (a channel's all-round weld has one throat: no row of short welds)
+        {"U 100 all round, fillet weld", Catalogue_File("U100", CODE_SETTING_EC3, WELD_FILLET, 1, 0), ARRANGEMENT,
+         kSingleChosen[1]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started run(x, c.file);
+        ASSERT_GT(run.pid, 0);
+        Driven main{x, x.Find_Window("Position .*"), run.idle, run.png};
+        ASSERT_NE(main.window, 0u) << testutil::Read_File(run.err);
+        ASSERT_TRUE(testutil::Wait_While_Working([&] { return Read_Rest(run.idle).taken >= 0; }));
+        keep(run.png);
+        if (c.to_and_back == TO_DIN) {
+            ASSERT_TRUE(Choose_Code(main, kCodeDin));
+            EXPECT_TRUE(Dark(run.png, kButtRadioDinS355)) << "umlaufende Stumpfnaht under DIN 18800";
+        } else if (c.to_and_back == CODE) {
+            ASSERT_TRUE(Choose_Code(main, kCodeEc));
+            EXPECT_TRUE(Dark(run.png, kSimplifiedRadio)) << "EC 3 chosen";
+            keep(run.png);
+            ASSERT_TRUE(Choose_Code(main, kCodeDin));
+            EXPECT_FALSE(Dark(run.png, kSimplifiedRadio)) << "DIN 18800 chosen again";
+        } else {
+            ASSERT_TRUE(main.Click(kSingleRadio[0], c.single_y));
+            EXPECT_TRUE(Dark(run.png, kSingleChosen)) << "single welds chosen";
+            keep(run.png);
+            ASSERT_TRUE(main.Click(kAllRoundRadio[0], kAllRoundRadio[1]));
+            EXPECT_TRUE(Dark(run.png, kAllRoundRadio)) << "the all-round weld chosen again";
+        }
+        keep(run.png);
+        const Ended ended = End_And_Save_Boxed(main, run);
+        keep(run.png);
+        EXPECT_FALSE(ended.box) << "the save named what the file keeps";
+        EXPECT_EQ(ended.code, 1) << testutil::Read_File(run.err);
+        if (c.to_and_back != TO_DIN) {
+            EXPECT_EQ(testutil::Differing_Lines(c.file, run.d.File("A001_01.INP")), "");
+            continue;
+        }
+        testutil::Record saved;
+        ASSERT_TRUE(run.Saved(&saved));
+        EXPECT_EQ(saved.r.code_setting, CODE_SETTING_DIN18800);
+        EXPECT_EQ(saved.r.naht.weld_kind, WELD_BUTT);
+        EXPECT_EQ(saved.r.naht.all_round, 1);
+    }
 }

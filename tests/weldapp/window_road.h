@@ -20,9 +20,11 @@
 #include "profiles/profile_catalogue.h"
 #include "support/testutil.h"
 #include "weldapp/desktop_fixture.h"
+#include "weldapp/filed_corpus.h"
 #include "weldapp/input_page.h"
 #include "weldapp/schweissnaht.h"
 #include "weldapp/shell_pages.h"
+#include "weldcheck/weldelem.h"
 
 namespace testutil {
 
@@ -107,6 +109,24 @@ protected:
     ScopedEnv dram_{"DRAM", d_.dir.file("DATA")};
     int area_ = -1;
 };
+
+// The input file of the profile `set` lays under the code, welded with the
+// weld kind, all round or not, fully penetrated or not: every weld a throat
+// of 5 mm, a_w 2 mm, two load cases; as every run of it reads it.
+inline std::string Filed_Weld_File(const std::function<void(Stahlprofil*)>& set, int code, int kind, int all_round,
+                                   int full) {
+    Record k;
+    SchweissnahtAnschluss& r = k.r;
+    Filed_Base(&r);
+    r.code_setting = code;
+    Nahtbild& n = r.naht;
+    set(&n.profile);
+    Filed_Lay_Welds(&n);
+    n.weld_kind = kind, n.all_round = all_round, n.full_penetration = full;
+    n.a_w = 2.0;
+    Update_Weld_Layout(&n, nullptr, 0);
+    return Filed_File_Of(&r);
+}
 
 // The lines in which the saved file differs from the file ("line 12:
 // file ... | saved ..."), empty when they are the same.
