@@ -234,7 +234,10 @@ TEST(ProfileManagerEdits, TheWindowChecksTheSlopeTheManagerWrote) {
         const double U5 = Final_Weld_U(d.File("A001_01.OLI"));
         std::filesystem::remove(d.project + "/A001_01.OLI");
         // The chart, the input page, the manager, the list printed, saved.
-        const std::string manager = "click " + std::to_string(kManagerButton[0]) + " " + std::to_string(kManagerButton[1]) + "\n";
+        // The Eurocode's page has the row of the section resistance's
+        // factor more above the profile: its button lies a row lower.
+        const std::string manager = "click " + std::to_string(kManagerButton[0]) + " " +
+                                    std::to_string(kManagerButton[1] + (code ? 0 : 22)) + "\n";
         testutil::Write_File(d.dir.file("script.txt"), "click 181 30\nclick 39 30\n" + manager + Bar_Button(kPrintButton) +
                                                            Bar_Button(kEndButton) + "key 13\n");
         ASSERT_EQ(d.Run("A001 0 1 1", true, "VEK_SCRIPT='" + d.dir.file("script.txt") + "'"), 1) << d.err;
