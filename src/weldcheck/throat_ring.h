@@ -23,6 +23,9 @@ struct Stahlprofil;
 // polygon's units. 0 for fewer than 3 corners, a polygon of no area, a d
 // that is no number, or a ring that pinches to nothing before d is reached
 // (a part thinner than 2 d); the polygon's own area for d of 0 or less.
+// Where one part alone is thinner than 2 d (a thin web under deep flange
+// throats), its moved faces cross and the piece between them counts
+// against the rest: less than the parts beside it enclose, never more.
 // Never more than the polygon's own area.
 double Inward_Offset_Area(const double* y, const double* z, int n, double d);
 double Inward_Offset_Area(const Outline_Ring& ring, double d);

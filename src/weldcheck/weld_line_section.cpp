@@ -1062,10 +1062,12 @@ double Throat_Ring_Area(const WeldCheckWork* w) {
     bool fresh = false;
     double& area = kept.At(0, &fresh, p, d);
     if (fresh) {
-        // Roundings in fine steps: a chord of 1/32 of a quarter circle
-        // stands off it by 0.1 % of its radius.
+        // Roundings in fine steps, once per connection: the chords of 1/32
+        // of a quarter circle left out 0.04 mm² of a UPN 100's ring, enough
+        // to move the printed flow's last digit; of 1/256 they leave out
+        // less than 0.001 mm².
         Outline_Ring ring;
-        const int kSteps = 32;
+        const int kSteps = 256;
         if (Profile_Outline_Ring(p, kSteps, &ring)) area = Inward_Offset_Area(ring, d);
         else area = p.U > 0.0 ? std::clamp(p.A - p.U * d + 4.0 * d * d, 0.0, p.A) : p.A;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "profiles/catalogue_fixture.h"
 #include "weldapp/batch_desktop.h"
@@ -193,8 +194,10 @@ double Final_Weld_U(const std::string& list) {
 // must differ, or the comparison could not tell the two records apart.
 // DIN: a 4 all round, N -150, V_z 20, V_y 6, M_z 4, M_y 3, M_x 0.5.
 TEST(ProfileManagerEdits, TheWindowChecksTheSlopeTheManagerWrote) {
-    for (int code : {1, 0}) {
-        SCOPED_TRACE(code ? "DIN" : "EN");
+    // DIN; the Eurocode, its section checked elastically and plastically
+    // (the plastic outline of the record).
+    for (const auto& [code, plastic] : {std::pair{1, 0}, std::pair{0, 0}, std::pair{0, 1}}) {
+        SCOPED_TRACE(code ? "DIN" : plastic ? "EN, elastic-plastic" : "EN");
         Desktop d;
         const std::string he280a =
             testutil::ProfilData_Record(0, 3, "HE280A", "", testutil::To_ProfilData(testutil::Shipped_Values("HE280A")));
@@ -217,7 +220,7 @@ TEST(ProfileManagerEdits, TheWindowChecksTheSlopeTheManagerWrote) {
                 Reset_Profile_Catalogue();
                 Reset_Profil_Library();
             }
-            r->code_setting = code, r->gamma_M = 1.1, r->section_check = 1;
+            r->code_setting = code, r->gamma_M = 1.1, r->section_check = 1, r->section_method = plastic;
             Nahtbild& n = r->naht;
             n.plate.t = 20, n.all_round = 1, n.full_length = 1, n.contact_fraction = 0;
             n.a_w = n.a_w_fo = n.a_w_fu = 4;
@@ -234,7 +237,10 @@ TEST(ProfileManagerEdits, TheWindowChecksTheSlopeTheManagerWrote) {
         const double U5 = Final_Weld_U(d.File("A001_01.OLI"));
         std::filesystem::remove(d.project + "/A001_01.OLI");
         // The chart, the input page, the manager, the list printed, saved.
-        const std::string manager = "click " + std::to_string(kManagerButton[0]) + " " + std::to_string(kManagerButton[1]) + "\n";
+        // The Eurocode's page has the row of the section resistance's
+        // factor more above the profile: its button lies a row lower.
+        const std::string manager = "click " + std::to_string(kManagerButton[0]) + " " +
+                                    std::to_string(kManagerButton[1] + (code ? 0 : 22)) + "\n";
         testutil::Write_File(d.dir.file("script.txt"), "click 181 30\nclick 39 30\n" + manager + Bar_Button(kPrintButton) +
                                                            Bar_Button(kEndButton) + "key 13\n");
         ASSERT_EQ(d.Run("A001 0 1 1", true, "VEK_SCRIPT='" + d.dir.file("script.txt") + "'"), 1) << d.err;

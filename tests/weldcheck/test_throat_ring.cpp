@@ -28,6 +28,7 @@
 #include "profiles/profil.h"
 #include "support/global_state.h"
 #include "weldcheck/din_check.h"
+#include "weldcheck/throat_ring.h"
 #include "weldcheck/weld_check.h"
 #include "weldcheck/weld_fixture.h"
 
@@ -135,38 +136,63 @@ std::pair<double, double> Near_Segment(Outline_Point p, Outline_Point q, double 
     return {lo, hi};
 }
 
-// The area of the ring's points at least d from its boundary, in rows of
-// height dz, and the sharp corners the faces moved by d make where the
-// ring turns away from the steel (counter-clockwise ring).
-double Midline_Area_By_Distance(const Outline_Ring& ring, double d, double dz) {
+// The width of the row at height z that lies inside the ring and at least
+// d from its boundary.
+double Row_Width_Away_From_Boundary(const Outline_Ring& ring, double d, double z) {
     const size_t n = ring.size();
-    double z0 = HUGE_VAL, z1 = -HUGE_VAL;
-    for (const Outline_Point& p : ring) z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
-    double area = 0;
-    for (double z = z0 + dz / 2; z < z1; z += dz) {
-        std::vector<double> x;
-        std::vector<std::pair<double, double>> near;
-        for (size_t k = 0; k < n; k++) {
-            const Outline_Point& p = ring[k];
-            const Outline_Point& q = ring[(k + 1) % n];
-            if ((p.z > z) != (q.z > z)) x.push_back(p.y + (q.y - p.y) * (z - p.z) / (q.z - p.z));
-            if (std::min(p.z, q.z) - d < z && z < std::max(p.z, q.z) + d) {
-                const auto s = Near_Segment(p, q, d, z);
-                if (s.first < s.second) near.push_back(s);
-            }
+    std::vector<double> x;
+    std::vector<std::pair<double, double>> near;
+    for (size_t k = 0; k < n; k++) {
+        const Outline_Point& p = ring[k];
+        const Outline_Point& q = ring[(k + 1) % n];
+        if ((p.z > z) != (q.z > z)) x.push_back(p.y + (q.y - p.y) * (z - p.z) / (q.z - p.z));
+        if (std::min(p.z, q.z) - d < z && z < std::max(p.z, q.z) + d) {
+            const auto s = Near_Segment(p, q, d, z);
+            if (s.first < s.second) near.push_back(s);
         }
-        std::sort(x.begin(), x.end());
-        std::sort(near.begin(), near.end());
-        for (size_t m = 0; m + 1 < x.size(); m += 2) {
-            // The row inside the ring less what lies near its boundary.
-            double from = x[m];
-            for (const auto& s : near) {
-                if (s.second <= from) continue;
-                if (s.first >= x[m + 1]) break;
-                if (s.first > from) area += (s.first - from) * dz;
-                from = std::max(from, s.second);
-            }
-            if (x[m + 1] > from) area += (x[m + 1] - from) * dz;
+    }
+    std::sort(x.begin(), x.end());
+    std::sort(near.begin(), near.end());
+    double width = 0;
+    for (size_t m = 0; m + 1 < x.size(); m += 2) {
+        // The row inside the ring less what lies near its boundary.
+        double from = x[m];
+        for (const auto& s : near) {
+            if (s.second <= from) continue;
+            if (s.first >= x[m + 1]) break;
+            if (s.first > from) width += s.first - from;
+            from = std::max(from, s.second);
+        }
+        if (x[m + 1] > from) width += x[m + 1] - from;
+    }
+    return width;
+}
+
+// The area of the ring's points at least d from its boundary, and the
+// sharp corners the faces moved by d make where the ring turns away from
+// the steel (counter-clockwise ring). The rows' width is smooth between the
+// heights where a corner, a corner's circle of radius d or a face's band
+// of half-width d begins or ends: between each two of them it is
+// integrated by Gauss-Legendre in four points, on halves.
+double Midline_Area_By_Distance(const Outline_Ring& ring, double d) {
+    const size_t n = ring.size();
+    std::vector<double> levels;
+    for (size_t k = 0; k < n; k++) {
+        const Outline_Point& p = ring[k];
+        const Outline_Point& q = ring[(k + 1) % n];
+        const double nz = (q.y - p.y) / std::hypot(q.y - p.y, q.z - p.z) * d;
+        for (const double z : {p.z, p.z - d, p.z + d, p.z + nz, p.z - nz, q.z + nz, q.z - nz}) levels.push_back(z);
+    }
+    std::sort(levels.begin(), levels.end());
+    const double gx[4] = {-0.8611363115940526, -0.3399810435848563, 0.3399810435848563, 0.8611363115940526};
+    const double gw[4] = {0.3478548451374538, 0.6521451548625461, 0.6521451548625461, 0.3478548451374538};
+    double area = 0;
+    for (size_t i = 0; i + 1 < levels.size(); i++) {
+        const double z0 = levels[i], z1 = levels[i + 1];
+        if (!(z1 - z0 > 1e-12)) continue;
+        for (const double half : {0.0, 0.5}) {
+            const double a = z0 + half * (z1 - z0), h = (z1 - z0) / 4;
+            for (int g = 0; g < 4; g++) area += gw[g] * h * Row_Width_Away_From_Boundary(ring, d, a + h * (1 + gx[g]));
         }
     }
     for (size_t k = 0; k < n; k++) {
@@ -204,26 +230,80 @@ double Listed(const std::string& list, const std::string& text) {
     return at == std::string::npos ? NAN : std::atof(list.c_str() + at + text.size());
 }
 
+// The throats of the sweep on a profile whose thinnest part is t (mm):
+// shallow, a quarter and half of t.
+std::vector<double> Swept_Throats(double t) {
+    return {std::min(2.0, t / 2), t / 4, t / 2};
+}
+
+// The flow the check finds under M_x 1 kNm alone encloses Omega = 2 A_m;
+// where the outline is rounded, the lines the check lays on its straight
+// faces may enclose less, and the check then takes their larger flow:
+// never a smaller one than the ring's.
+void Expect_Ring_Area(const Stahlprofil& p, double a, double A_m, double tolerance, bool rounded) {
+    SchweissnahtNachweis r = En_Record(p, a);
+    r.forces.M_x = 1e6;
+    ASSERT_EQ(Calc_Weld_Check(&r, nullptr, 0, 0, 0, 0), 0);
+    const double Omega = 1e6 / (std::fabs(r.line_values[WELD_CHECK_VALUE_TAU_PAR]) * a);
+    if (rounded && Omega < 2 * A_m) EXPECT_GT(Omega, 0.8 * 2 * A_m);
+    else EXPECT_NEAR(Omega, 2 * A_m, 2 * A_m * tolerance);
+}
+
+// The thinnest part of the profile (mm).
+double Thinnest(const Stahlprofil& p) {
+    double t = p.t_w;
+    for (const double x : {p.t_fo, p.t_fu})
+        if (x > 0) t = std::min(t, x);
+    return t;
+}
+
 }  // namespace
 
-// Every family the ring is built for, typed in sharp and rolled and from
-// the catalogue (parallel and sloped flanges), under M_x 1 kNm alone with
-// throats no deeper than half the thinnest part (none held): the check's
-// flow along the throat, tau = M_x / (Omega a), encloses Omega = 2 A_m.
-// Toes rounded less than d end sharp (the angle's r 2 at a = 5). The
-// record's perimeter left a channel's flange tips and an angle's leg ends
-// out of A - U d + 4 d²: its ring was the larger by U d, 2.9 % on a UPN 100
-// at a = 3.
-TEST(ThroatRing, EveryFamilysRingIsItsOutlineMovedInByHalfTheThroat) {
+// Every family the ring is built for from the catalogue (parallel and
+// sloped flanges, the smallest, a middle and the largest of each table;
+// the zeds have no published dimensions and come typed in below),
+// under M_x 1 kNm alone with throats from shallow to half the thinnest
+// part (none held): the check's flow along the throat, tau = M_x / (Omega
+// a), encloses Omega = 2 A_m with A_m the points at least a/2 inside the
+// engine's outline. The record's perimeter left a channel's flange tips and
+// an angle's leg ends out of A - U d + 4 d²: its ring was the larger by U
+// d, 2.9 % on a UPN 100 at a = 3.
+TEST(ThroatRing, CatalogueRingsAreTheirOutlinesMovedInByHalfTheThroat) {
     const auto env = Catalogue_Data();
     const Shape shapes[] = {
-        {"IPE240", 'D'}, {"HE280A", 'D'}, {"IPN200", 'D'}, {"S200X100X27.4", 'D'}, {"W150X150X22.5", 'D'},
-        {"U100", 'U'}, {"U200", 'U'}, {"C150X51X12.2", 'U'}, {"L100X10", 'L'}, {"L150X100X10", 'L'},
-        {"1/2IPE300", 'T'}, {"1/2I300", 'T'},
+        {"IPE240", 'D'}, {"HE280A", 'D'}, {"IPN200", 'D'}, {"IPN550", 'D'}, {"I100", 'D'}, {"IPEA300", 'D'},
+        {"HD360X360X134", 'D'}, {"HE300M", 'D'}, {"HP360X410X231", 'D'}, {"S75X60X8.5", 'D'},
+        {"S200X100X27.4", 'D'}, {"S310X125X47.3", 'D'}, {"W130X130X23.8", 'D'}, {"W150X150X22.5", 'D'},
+        {"W410X180X53", 'D'}, {"W1000X400X412", 'D'},
+        {"U40X20", 'U'}, {"U100", 'U'}, {"U180", 'U'}, {"U200", 'U'}, {"U400", 'U'}, {"C150X51X12.2", 'U'},
+        {"C230X64X30", 'U'}, {"C380X86X74", 'U'},
+        {"L20X3", 'L'}, {"L80X60X7", 'L'}, {"L100X10", 'L'}, {"L150X100X10", 'L'}, {"L200X24", 'L'},
+        {"1/2I300", 'T'}, {"1/2IPE300", 'T'}, {"1/2IPBL450", 'T'}, {"1/2IPE600", 'T'},
+    };
+    for (const Shape& c : shapes) {
+        Stahlprofil p;
+        ASSERT_NO_FATAL_FAILURE(Profile_Of(c, &p));
+        const Outline_Ring ring = Engine_Outline(c);
+        for (const double a : Swept_Throats(Thinnest(p))) {
+            SCOPED_TRACE(Name_Of(c) + ", a " + std::to_string(a));
+            // The engine's arcs in 64 chords a quarter circle: within 2e-4.
+            Expect_Ring_Area(p, a, Midline_Area_By_Distance(ring, a / 2), 2e-4, false);
+        }
+    }
+}
+
+// The same typed in, welded (sharp) and rolled (root fillets r_1, toes
+// r_2; a toe rounded less than a/2 ends sharp), each at three scales: the
+// closed form of the outline above.
+TEST(ThroatRing, TypedRingsAreTheirOutlinesMovedInByHalfTheThroat) {
+    const Shape shapes[] = {
         {nullptr, 'D', PROFILTYP_I, 300, 7.1, 150, 10.7},
         {nullptr, 'D', PROFILTYP_I, 500, 10, 200, 12, 0, 0, 300, 20},
         {nullptr, 'D', PROFILTYP_I, 200, 7.5, 90, 11.3, 7.5},
         {nullptr, 'D', PROFILTYP_H, 400, 10, 200, 15, 15, 0, 300, 20},
+        {nullptr, 'D', PROFILTYP_DIL, 300, 12, 300, 20},
+        {nullptr, 'D', PROFILTYP_S, 200, 8, 100, 11, 9},
+        {nullptr, 'D', PROFILTYP_W, 410, 7.7, 180, 10.9, 10},
         {nullptr, 'U', PROFILTYP_U, 200, 8.5, 75, 11.5},
         {nullptr, 'U', PROFILTYP_U, 200, 8.5, 75, 11.5, 11.5, 6},
         {nullptr, 'U', PROFILTYP_C, 160, 6, 65, 9, 9, 1},
@@ -240,21 +320,25 @@ TEST(ThroatRing, EveryFamilysRingIsItsOutlineMovedInByHalfTheThroat) {
         {nullptr, 'R', PROFILTYP_RECHTECK, 100, 10, 100, 10, 1, 0.5},
         {nullptr, 'F', PROFILTYP_FLACH, 200, 20},
     };
-    for (const Shape& c : shapes) {
-        Stahlprofil p;
-        ASSERT_NO_FATAL_FAILURE(Profile_Of(c, &p));
-        const double thinnest = c.letter == 'F' ? p.t_w : std::min({p.t_w, p.t_fo, p.t_fu});
-        const Outline_Ring ring = c.name ? Engine_Outline(c) : Outline_Ring{};
-        for (const double a : {2.0, std::min(5.0, std::floor(thinnest / 2))}) {
-            SCOPED_TRACE(Name_Of(c) + ", a " + std::to_string(a));
-            const double A_m = c.name ? Midline_Area_By_Distance(ring, a / 2, c.h * 1e-4) : Typed_Midline_Area(c, a / 2);
-            SchweissnahtNachweis r = En_Record(p, a);
-            r.forces.M_x = 1e6;
-            ASSERT_EQ(Calc_Weld_Check(&r, nullptr, 0, 0, 0, 0), 0);
-            const double Omega = 1e6 / (std::fabs(r.line_values[WELD_CHECK_VALUE_TAU_PAR]) * a);
-            EXPECT_NEAR(Omega, 2 * A_m, 2 * A_m * (c.name ? 3e-4 : 1e-4));
+    for (const Shape& base : shapes)
+        for (const double scale : {0.4, 1.0, 2.5}) {
+            Shape c = base;
+            for (double* x : {&c.h, &c.t_w, &c.b, &c.t_f, &c.r_1, &c.r_2, &c.b_u, &c.t_u}) *x *= scale;
+            Stahlprofil p;
+            ASSERT_NO_FATAL_FAILURE(Profile_Of(c, &p));
+            const bool drawn = c.letter != 'R' && c.letter != 'F';  // the tube's and the bar's rings are rectangles
+            Outline_Ring ring;
+            EXPECT_EQ(Profile_Outline_Ring(p, 256, &ring), drawn);
+            for (const double a : Swept_Throats(Thinnest(p))) {
+                SCOPED_TRACE(Name_Of(c) + ", a " + std::to_string(a));
+                const double A_m = Typed_Midline_Area(c, a / 2);
+                // The arcs in 256 chords a quarter circle: within 2e-5.
+                if (drawn) {
+                    EXPECT_NEAR(Inward_Offset_Area(ring, a / 2), A_m, 2e-5 * A_m);
+                }
+                Expect_Ring_Area(p, a, A_m, 2e-5, c.r_1 > 0 || c.r_2 > 0);
+            }
         }
-    }
 }
 
 // The two worked cases end to end, and the flow the list prints gives back
@@ -279,7 +363,7 @@ TEST(ThroatRing, WorkedChannelAndAngleGiveBackTheirTorsion) {
         SCOPED_TRACE(Name_Of(c.shape));
         Stahlprofil p;
         ASSERT_NO_FATAL_FAILURE(Profile_Of(c.shape, &p));
-        const double A_m = c.shape.name ? Midline_Area_By_Distance(Engine_Outline(c.shape), c.a / 2, 0.01)
+        const double A_m = c.shape.name ? Midline_Area_By_Distance(Engine_Outline(c.shape), c.a / 2)
                                         : 1900 - 400 * 2.5 + 4 * 2.5 * 2.5;
         EXPECT_NEAR(A_m, c.A_m, 0.05);
         SchweissnahtNachweis r = En_Record(p, c.a);
@@ -292,7 +376,7 @@ TEST(ThroatRing, WorkedChannelAndAngleGiveBackTheirTorsion) {
         EXPECT_NEAR(r.U_w, c.U_w, 5e-4);
         EXPECT_EQ(Listed(list, "W╬\\w,t╬r = "_cp), c.W);
         // The printed flow (two decimals) round the ring: M_x within them.
-        const double tau = Listed(list, "aus Torsion:  Í╬\\w,T╬r = "_cp);
+        const double tau = std::fabs(Listed(list, "Í╬\\w,T╬r = "_cp));
         EXPECT_NEAR(tau * c.a * 2 * A_m, 1e6, 0.005 * c.a * 2 * A_m) << list;
     }
 }
