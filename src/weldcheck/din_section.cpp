@@ -49,9 +49,10 @@ void Grade_Values(int code, double t, double own_f_y, double typed, double* f_y,
         // The record keeps a typed factor as a float: the band's factor
         // comes back a few units of its last place below itself, which
         // is no weaker weld (an own part then differed from the listed
-        // grade of its strengths in the eighth digit).
+        // grade of its strengths in the eighth digit). A typed factor that
+        // is no number stays, and the strengths are refused.
         const double band = Get_Din_Own_Alpha_w(own_f_y);
-        *alpha_w = typed < band - 1e-6 ? typed : band;
+        *alpha_w = typed >= band - 1e-6 ? band : typed;
         return;
     }
     const unsigned int c = static_cast<unsigned int>(code);
