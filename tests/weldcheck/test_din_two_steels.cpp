@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "profiles/geschweisster_anschluss.h"
@@ -135,6 +136,12 @@ TEST(DinTwoSteels, NoFactorWhereTheCheckTakesNone) {
         EXPECT_EQ(Din_Weld_Alpha_w(&r), 0.0);
     }
     EXPECT_EQ(Din_Weld_Alpha_w(nullptr), 0.0);
+    // A typed factor of own strengths that is no number is no factor: the
+    // strengths are refused, not given their band's.
+    GeschweissterAnschluss r = Joint(kFamilies[6], kSteels[0], kSteels[4], false);
+    r.grades.weld_alpha_w = std::nanf("");
+    EXPECT_EQ(Din_Weld_Alpha_w(&r), 0.0);
+    EXPECT_EQ(Calc_Anschluss_Querschnitt(&r), 1);
 }
 
 }  // namespace din_two_steels
