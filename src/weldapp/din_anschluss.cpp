@@ -31,20 +31,49 @@ namespace {
 // so that one file gives one answer. -1 for a grade the table lacks.
 int Din_Row_Of_Grade(int grade) { return Steel_Choice_To_Stahlguete_Code(Grade_Index_To_Steel_Choice(grade)); }
 
-// Grade code of a material: own strengths (and stainless steel) 14 with the
-// own f_y; a grade of the weld grade table or of the steel choice list its
-// row of the DIN catalogue. Aluminium has no DIN 18800 strengths: code 14
-// without strength, which the checks refuse.
+// DIN 18800 has no stainless steel: the words that refuse it.
+const char* const kStainlessText = "DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)";
+
+// Stainless steel, of the weld grade table or held in DIN's steel list
+// (which lacks it), with or without own values.
+bool Stainless(const Materialparameter_Record& m) {
+    return (m.kind == 0 || m.kind == 1) && m.grade == WELD_GRADE_STAINLESS;
+}
+
+// An own f_y,k as the protocol prints it, one decimal: the check decides
+// its band and takes its strength on that value, so that the list never
+// shows a value on one side of a band's bound and decides on the other
+// (460.04 printed "460.0" and was refused above 460). A value that is no
+// finite number stays as it is (the checks refuse it).
+float Own_F_Y_As_Printed(double f_y) {
+    if (!std::isfinite(f_y) || std::fabs(f_y) > 1e12) return static_cast<float>(f_y);
+    return static_cast<float>(std::nearbyint(f_y * 10.0) / 10.0);
+}
+
+// Grade code of a material: own strengths 14 with the own f_y (as printed);
+// a grade of the weld grade table or of the steel choice list its row of
+// the DIN catalogue. Aluminium and stainless steel have no DIN 18800
+// strengths: code 14 without strength, which the checks refuse.
 int Grade_Code(const Materialparameter_Record& m, float* own_f_y) {
-    if (m.kind == 2) {
+    if (m.kind == 2 || Stainless(m)) {
         *own_f_y = 0.0f;
         return DIN_GRADE_OWN_VALUES;
     }
-    if (m.own_values || (m.kind == 0 && m.grade == WELD_GRADE_STAINLESS)) {
-        *own_f_y = static_cast<float>(m.f_y);
+    if (m.own_values) {
+        *own_f_y = Own_F_Y_As_Printed(m.f_y);
         return DIN_GRADE_OWN_VALUES;
     }
     return m.kind == 1 ? Steel_Choice_To_Stahlguete_Code(m.grade) : Din_Row_Of_Grade(m.grade);
+}
+
+// Whether material m, a grade of the weld grade table, has no strengths
+// for thickness t (the EN 10219 MH/MLH grades above 40 mm), as the input
+// check finds it. Own values and other kinds have theirs.
+bool Grade_Without_Strength(const Materialparameter_Record& m, double t) {
+    if (m.kind != 0 || m.own_values || m.grade < 0 || m.grade >= WELD_GRADE_COUNT) return false;
+    Materialparameter_Record at = m;
+    Check_Material_Params(&at, t, nullptr, 0, nullptr);
+    return !(at.f_y >= 1.0);
 }
 
 // The welds at the library's positions by the face each lies on, as the
@@ -195,6 +224,14 @@ bool Checked_As_Another_Steel(const Materialparameter_Record& m, const Din_Mater
 // aluminium material has no DIN strengths: its head alone.
 void Print_Din_Material(FILE* list, const Materialparameter_Record& m, const Din_Material& d, bool butt) {
     const bool own = d.code == DIN_GRADE_OWN_VALUES;
+    if (Stainless(m)) {
+        // Nothing of its strengths: DIN 18800 checks none of them.
+        Print_Material_Params_Text(&m, list, 0, 0, "");
+        OLI_Set_Para_Indent(OLI_Get_Para_Indent() + 0.3);
+        OLI_printf(list, "%s%s\n", Check_Line_Prefix, kStainlessText);
+        OLI_Set_Para_Indent(OLI_Get_Para_Indent() - 0.3);
+        return;
+    }
     if (own && m.kind != 2) {
         char name[MATERIAL_NAME_SIZE + 1];
         Copy_Trimmed(m.name, name, sizeof name, 2);
@@ -210,6 +247,11 @@ void Print_Din_Material(FILE* list, const Materialparameter_Record& m, const Din
                    Get_Weld_Grade_Name(0, m.grade), Get_Stahlguete_Name(static_cast<unsigned int>(d.code)));
     if (own) {
         OLI_printf(list, "%schar. Streckgrenze f╬\\y,k╬r = %.1lf N/mm²\n"_cp, Check_Line_Prefix, d.own_f_y);
+    } else if (Grade_Without_Strength(m, 80.0)) {
+        // A grade without strengths above 40 mm shows none there (the input
+        // check refuses such a part, and nothing is computed with it).
+        OLI_printf(list, "%schar. Streckgrenze f╬\\y,k,t¾40mm╬r = %.1lf N/mm²\n"_cp, Check_Line_Prefix,
+                   Get_Stahlguete_fy(static_cast<unsigned int>(d.code), 40.0));
     } else {
         const unsigned int code = static_cast<unsigned int>(d.code);
         OLI_printf(list, "%schar. Streckgrenze f╬\\y,k,t¾40mm╬r = %.1lf N/mm²,  f╬\\y,k,t>40mm╬r = %.1lf N/mm²\n"_cp,
@@ -329,21 +371,49 @@ const char* Din_Welds_Refused(const SchweissnahtAnschluss* conn, bool markup) {
     return markup ? list : plain;
 }
 
+const char* Din_Material_Refused(const SchweissnahtAnschluss* conn) {
+    if (!conn || conn->code_setting != CODE_SETTING_DIN18800) return nullptr;
+    const Nahtbild& n = conn->naht;
+    if (Stainless(n.profile.material) || Stainless(n.plate.material)) return kStainlessText;
+    // The thicknesses the input check takes each part's strengths for.
+    const struct {
+        const Materialparameter_Record& m;
+        double t;
+        const char* part;
+    } parts[] = {{n.profile.material, Get_Profile_Max_Dimension(&n.profile), "Profil"},
+                 {n.plate.material, n.plate.t, "Anschlussplatte"}};
+    static char text[160];
+    for (const auto& p : parts)
+        if (Grade_Without_Strength(p.m, p.t)) {
+            std::snprintf(text, sizeof text, "%s: Stahlgüte %s ohne Festigkeitswerte für t = %.1lf mm"_cp, p.part,
+                          Get_Weld_Grade_Name(0, p.m.grade), p.t);
+            return text;
+        }
+    return nullptr;
+}
+
+double Din_Connection_Weld_Alpha_w(const SchweissnahtAnschluss* conn) {
+    if (!conn || Din_Material_Refused(conn)) return 0.0;
+    const LastfallErgebnis none{};
+    GeschweissterAnschluss r;
+    Din_Hand_Over(conn, &none, &r);
+    return Din_Weld_Alpha_w(&r);
+}
+
 void Print_Din_Materials(const SchweissnahtAnschluss* conn, FILE* list) {
     if (!conn || !list) return;
     const Materialparameter_Record &profile = conn->naht.profile.material, &plate = conn->naht.plate.material;
-    Din_Material p = Din_Values(profile);
+    // Each part with its own alpha_w: the check takes that of the part whose
+    // alpha_w f_y,k is the smaller (each case's list names it).
+    const Din_Material p = Din_Values(profile);
     const Din_Material w = Din_Values(plate);
-    // Own values of the profile weld with the plate's alpha_w, within the
-    // band of their own f_y,k (as the check takes them).
-    if (p.code == DIN_GRADE_OWN_VALUES && w.alpha_w > 0.0) p.alpha_w = std::min(p.alpha_w, w.alpha_w);
     const bool butt = conn->naht.weld_kind == WELD_BUTT && conn->naht.full_penetration;
     OLI_printf(list, "%s╬HMaterial\n"_cp, Check_Line_Prefix);
     // Two grades DIN checks as one steel are named each (the one a list
     // lacks with the steel it is checked as).
     const bool renamed = Checked_As_Another_Steel(profile, p) || Checked_As_Another_Steel(plate, w);
     if (p.code == w.code && p.own_f_y == w.own_f_y && p.alpha_w == w.alpha_w && profile.kind == plate.kind &&
-        (!renamed || profile.grade == plate.grade)) {
+        Stainless(profile) == Stainless(plate) && (!renamed || profile.grade == plate.grade)) {
         Print_Din_Material(list, plate, w, butt);
         return;
     }

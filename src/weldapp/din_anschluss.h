@@ -69,13 +69,13 @@ void Print_Din_Gamma_M(const SchweissnahtAnschluss* conn, FILE* list);
 // connection is refused.
 int Check_Din_Gamma_M(const SchweissnahtAnschluss* conn, FILE* list);
 
-// alpha_w of the fillet welds that the DIN check takes for the weld
-// material m (the end plate's): the grade's own from the DIN catalogue, or
-// for own strengths that of the listed grade of their f_y,k's band
+// alpha_w of the fillet welds of material m alone, as the DIN check takes
+// it for that part: the grade's own from the DIN catalogue, or for own
+// strengths that of the listed grade of their f_y,k's band
 // (Get_Din_Own_Alpha_w: 0.95 up to 240 N/mm², 0.80 up to 360, 0.60 up to
-// 460, 0 above). 0.95 for null.
+// 460, 0 above); 0 for stainless steel. 0.95 for null.
 double Din_Fillet_Alpha_w(const Materialparameter_Record* m);
-// Whether m is steel of own strengths (or stainless) whose f_y,k, as the
+// Whether m is steel of own strengths whose f_y,k, as the
 // DIN check takes it, lies above the highest grade of the DIN list
 // (Get_Din_Own_F_Y_Max): DIN 18800 gives its welds no alpha_w. false for
 // null.
@@ -89,10 +89,29 @@ bool Din_Material_Beyond_The_List(const Materialparameter_Record* m);
 // under EC 3).
 const char* Din_Welds_Refused(const SchweissnahtAnschluss* conn, bool markup);
 
+// Why the DIN check takes no case of the connection for its materials, as
+// the list's line says it (code page 850): stainless steel in the profile
+// or the plate ("DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)"),
+// or a part of a grade without strengths for the thickness the input check
+// takes it at ("Profil: Stahlgüte S275 MH/MLH ohne Festigkeitswerte für t =
+// 50.0 mm"). Null when it takes them, for a null connection and under EC 3.
+// The text lives until the next call.
+const char* Din_Material_Refused(const SchweissnahtAnschluss* conn);
+
+// alpha_w of the welds as the DIN check of the connection takes it
+// (Din_Weld_Alpha_w): each part's own with its own f_y,k, of the part whose
+// alpha_w f_y,k is the smaller, what the input page shows. 0 where the
+// check takes none (a part beyond the DIN list, a material it refuses) and
+// for null.
+double Din_Connection_Weld_Alpha_w(const SchweissnahtAnschluss* conn);
+
 // The material lines of the input protocol on the DIN path ("Material",
-// then the grade, f_y,k up to 40 mm and above, alpha_w of the fillet
-// welds): the strengths the DIN check takes, of the profile and the end
-// plate, once when they agree. Nothing for a null connection or list.
+// then the grade, f_y,k up to 40 mm and above (up to 40 mm alone for a
+// grade without strengths above; an own f_y,k with the one decimal the
+// check decides on), each part's own alpha_w of the fillet welds): the
+// strengths the DIN check takes, of the profile and the end plate, once
+// when they agree. Stainless steel: its head and that DIN 18800 has none.
+// Nothing for a null connection or list.
 void Print_Din_Materials(const SchweissnahtAnschluss* conn, FILE* list);
 
 #endif

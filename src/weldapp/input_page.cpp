@@ -197,12 +197,15 @@ int Left_Column(const Page& g, int y1) {
 }
 
 // The DIN check takes no correlation factor beta_w: its welds' alpha_w
-// comes with the grade of the weld material (the plate's), and is shown
-// where beta_w stands under EC 3, as a value that cannot be edited.
+// is that of the weaker part joined (the smaller alpha_w f_y,k of profile
+// and plate), shown where beta_w stands under EC 3 as the check takes it,
+// a value that cannot be edited.
 double g_din_alpha_w = 0.95;
+const char* const kDinAlphaWFollows =
+    "Der Beiwert folgt der Stahlsorte des schwächeren Bauteils (Profil oder Blech)."_cp;
 
 void Din_Alpha_w_Row(const Page& g, int x, int* y) {
-    g_din_alpha_w = Din_Fillet_Alpha_w(&g.r->naht.plate.material);
+    g_din_alpha_w = Din_Connection_Weld_Alpha_w(g.r);
     Draw_Material_Shown_Row(g.area, x, y, g.step, "Beiwert Kehlnähte"_cp, "\xBA", "w", &g_din_alpha_w, "%6.2f");
     // A material beyond the DIN list has none: the welds are not checked.
     char beyond[160];
@@ -210,8 +213,10 @@ void Din_Alpha_w_Row(const Page& g, int x, int* y) {
                   "DIN 18800 kennt keine Stahlsorte mit fy,k über %.0lf N/mm²: die Schweißnähte werden nicht "
                   "nachgewiesen."_cp,
                   Get_Din_Own_F_Y_Max());
-    Set_Disabled_Reason_of_Last_Item(g.area, Din_Welds_Refused(g.r, false) ? beyond
-                                                                    : "Der Beiwert folgt der Stahlsorte des Blechs."_cp);
+    const char* refused = Din_Material_Refused(g.r);
+    Set_Disabled_Reason_of_Last_Item(g.area, refused                        ? refused
+                                             : Din_Welds_Refused(g.r, false) ? beyond
+                                                                             : kDinAlphaWFollows);
 }
 
 // Uniform grade and cross-section check; the right column's end.

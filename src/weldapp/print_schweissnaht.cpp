@@ -935,6 +935,15 @@ static int check_input(SchweissnahtAnschluss* conn, SchweissnahtAnschluss* w, FI
         refuse(conn, list, why, 1);
         return 1;
     }
+    // A material DIN 18800 has no strengths of (stainless steel, a grade
+    // beyond its thickness range) is refused alike: nothing is computed
+    // with strengths it does not have. The window names the input check's
+    // own line where one refused the material first.
+    if (!ec3 && (why = Din_Material_Refused(w))) {
+        refuse(conn, list, why, 1);
+        if (!list && *refused) s_reason = input_refusal_line(w);
+        return 1;
+    }
     // An annex that no list entry carries is an input error: no country's
     // factors stand in for it.
     if (ec3 && *NAD_Unknown_Name()) {

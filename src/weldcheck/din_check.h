@@ -41,6 +41,13 @@ int Din_Welds_Beyond_The_List(const GeschweissterAnschluss* r);
 // keine Stahlsorte mit f_y,k > 460 N/mm²" (code page 850, with the list's
 // markup).
 const char* Din_Beyond_The_List_Text(void);
+// alpha_w of the record's welds as its evaluation takes it, before it has
+// run: each part's own with its own f_y,k (own strengths the alpha_w of the
+// listed grade of their band), the profile's for the thickness of the
+// record's dimensions that its strength goes by; that of the part whose
+// alpha_w f_y,k is the smaller. 0 when a part is beyond the DIN list or
+// has no strength, and for null.
+double Din_Weld_Alpha_w(const GeschweissterAnschluss* r);
 
 // The least throat of a fillet weld sqrt(max t) - 0.5 (mm) is let go for a
 // throat of DIN_THICK_PART_THROAT mm where the thickest part joined is

@@ -542,8 +542,8 @@ void Weld_Part(FILE* f, const GeschweissterAnschluss* r) {
 }
 
 // The weld part of a case whose welds have no alpha_w of DIN 18800 (a
-// part of own strengths beyond its list): why they are not checked, with
-// the f_y,k of each such part, counted as a check not made.
+// part of own strengths beyond its list): the f_y,k of each such part and
+// on the next row why they are not checked, counted as a check not made.
 void Welds_Not_Checked_Part(FILE* f, const GeschweissterAnschluss* r) {
     Safe_Fprintf(f, " \n ╬b╬uSchweißnähte╬r\n"_cp);
     Safe_Fprintf(f, "   Kein Nachweis (");
@@ -560,7 +560,10 @@ void Welds_Not_Checked_Part(FILE* f, const GeschweissterAnschluss* r) {
             Safe_Fprintf(f, "%s%s f╬\\y,k╬r = %.1lf N/mm╬/2╬r"_cp, separator, p.part, p.f_y);
             separator = ", ";
         }
-    Safe_Fprintf(f, "): %s, kein %s╬\\w╬r  %s\n"_cp, Din_Beyond_The_List_Text(), ALPHA, Mark_Alert());
+    // The reason on a row of its own, as the block's other long notes go
+    // on: on one row it made the row the block's widest by far, and the
+    // whole block was set smaller to fit it.
+    Safe_Fprintf(f, "):\n   %s, kein %s╬\\w╬r  %s\n"_cp, Din_Beyond_The_List_Text(), ALPHA, Mark_Alert());
     Anschluss_Exceeded_Checks++;
     Verdict_Lines(f, r);
 }

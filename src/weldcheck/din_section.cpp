@@ -37,19 +37,51 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
 
-// f_y,k and alpha_w of a grade code for thickness t; own values where the
-// code says so. An own alpha_w is never more than that of the listed grade
-// of its f_y,k's band (Get_Din_Own_Alpha_w): a larger one would claim a
-// weld stronger than the standard gives that steel's.
-void Grade_Values(int code, double t, double own_f_y, double own_alpha_w, double* f_y, double* alpha_w) {
+// f_y,k and alpha_w of one part of grade code `code` for its thickness t:
+// a listed grade's from its row; own strengths' own f_y,k with the alpha_w
+// of the listed grade of their band (Get_Din_Own_Alpha_w), never more than
+// `typed` (an alpha_w given with them): a larger one would claim a weld
+// stronger than the standard gives that steel's. Each part keeps its own
+// alpha_w; which part's governs the caller decides by alpha_w f_y,k.
+void Grade_Values(int code, double t, double own_f_y, double typed, double* f_y, double* alpha_w) {
     if (code == DIN_GRADE_OWN_VALUES) {
         *f_y = own_f_y;
-        *alpha_w = std::min(own_alpha_w, Get_Din_Own_Alpha_w(own_f_y));
+        // The record keeps a typed factor as a float: the band's factor
+        // comes back a few units of its last place below itself, which
+        // is no weaker weld (an own part then differed from the listed
+        // grade of its strengths in the eighth digit). A typed factor that
+        // is no number stays, and the strengths are refused.
+        const double band = Get_Din_Own_Alpha_w(own_f_y);
+        *alpha_w = typed >= band - 1e-6 ? band : typed;
         return;
     }
     const unsigned int c = static_cast<unsigned int>(code);
     *f_y = Get_Stahlguete_fy(c, t);
     *alpha_w = Get_Stahlguete_Record(c)->alpha_w;
+}
+
+// The profile's own strengths come without an alpha_w of their own: their
+// band's stands (no part takes the other's).
+constexpr double kNoTypedAlpha = 1.0;
+
+// Both parts' f_y,k and alpha_w, the profile's for thickness t.
+struct Part_Values {
+    double f_y, alpha_w;              // profile
+    double f_y_plate, alpha_w_plate;  // end plate
+};
+
+Part_Values Both_Parts(const GeschweissterAnschluss* r, double t) {
+    Part_Values v = {};
+    Grade_Values(r->grades.grade, t, r->grades.user_f_y, kNoTypedAlpha, &v.f_y, &v.alpha_w);
+    Grade_Values(r->grades.weld_grade, r->t_p, r->grades.weld_f_y, r->grades.weld_alpha_w, &v.f_y_plate,
+                 &v.alpha_w_plate);
+    return v;
+}
+
+// The weld is as strong as the weaker of the parts it joins: the alpha_w
+// of the part whose alpha_w f_y,k is the smaller (the plate's on a tie).
+double Governing_Alpha_w(const Part_Values& v) {
+    return v.alpha_w * v.f_y < v.alpha_w_plate * v.f_y_plate ? v.alpha_w : v.alpha_w_plate;
 }
 
 // The name of the record as a catalogue name: at most 55 characters, no
@@ -394,13 +426,23 @@ int Din_Usable_Input(const GeschweissterAnschluss* r) {
     return r->h >= 0.01;
 }
 
-double Din_Governing_Thickness(const GeschweissterAnschluss* r, int T) {
+namespace {
+
+// The thickness of a profile of family T with height h, flange t and web s
+// that its yield strength goes by (Din_Governing_Thickness).
+double Thickness_For_Strength(int T, double h, double t, double s) {
     switch (T) {
-    case KEHLNAHT_CHS: return r->s2;
-    case KEHLNAHT_FLAT: return std::min(r->h2, r->t2);
-    case KEHLNAHT_ROUND: return r->h2;
-    default: return std::max(r->t2, r->s2);
+    case KEHLNAHT_CHS: return s;
+    case KEHLNAHT_FLAT: return std::min(h, t);
+    case KEHLNAHT_ROUND: return h;
+    default: return std::max(t, s);
     }
+}
+
+}  // namespace
+
+double Din_Governing_Thickness(const GeschweissterAnschluss* r, int T) {
+    return Thickness_For_Strength(T, r->h2, r->t2, r->s2);
 }
 
 Din_Corners Din_Corners_Of(const GeschweissterAnschluss* r, int T) {
@@ -451,26 +493,26 @@ int Din_Welds_Beyond_The_List(const GeschweissterAnschluss* r) {
     return beyond(r->grades.grade, r->grades.user_f_y) || beyond(r->grades.weld_grade, r->grades.weld_f_y);
 }
 
+double Din_Weld_Alpha_w(const GeschweissterAnschluss* r) {
+    if (!r || Din_Welds_Beyond_The_List(r)) return 0.0;
+    const int T = Kehlnaht_Family(r->family);
+    const Part_Values v = Both_Parts(r, Thickness_For_Strength(T, r->h, r->t, r->s));
+    if (!Positive(v.f_y) || !Positive(v.f_y_plate) || !Positive(v.alpha_w) || !Positive(v.alpha_w_plate)) return 0.0;
+    return Governing_Alpha_w(v);
+}
+
 Din_Strengths Din_Get_Strengths(GeschweissterAnschluss* r, double t) {
     Din_Strengths s = {};
     const double gamma = r->load[ANSCHLUSS_GAMMA_M];
-    double alpha_profile = 0.0, alpha_plate = 0.0;
-    // Own values of the profile have no alpha_w of their own: the plate's
-    // own (or its grade's) stands for both, within the band of the
-    // profile's f_y,k.
-    double own_alpha = r->grades.weld_alpha_w;
-    if (r->grades.weld_grade != DIN_GRADE_OWN_VALUES)
-        own_alpha = Get_Stahlguete_Record(static_cast<unsigned int>(r->grades.weld_grade))->alpha_w;
-    Grade_Values(r->grades.grade, t, r->grades.user_f_y, own_alpha, &s.f_y, &alpha_profile);
-    Grade_Values(r->grades.weld_grade, r->t_p, r->grades.weld_f_y, r->grades.weld_alpha_w, &s.f_y_plate,
-                 &alpha_plate);
+    const Part_Values v = Both_Parts(r, t);
+    s.f_y = v.f_y, s.f_y_plate = v.f_y_plate;
     // A part beyond the DIN list has no alpha_w: its welds are not checked,
     // the profile end is.
     s.welds = !Din_Welds_Beyond_The_List(r);
     // The partial factors the Eurocode checks take: a factor outside them
     // makes every utilisation a fraction of what it is (or overflows).
     s.usable = NAD_Factor_Usable(gamma) && Positive(s.f_y) && Positive(s.f_y_plate) &&
-               (!s.welds || (Positive(alpha_profile) && Positive(alpha_plate)));
+               (!s.welds || (Positive(v.alpha_w) && Positive(v.alpha_w_plate)));
     if (!s.usable) return s;
     s.sigma_R_d = s.f_y / gamma;
     s.tau_R_d = s.sigma_R_d * kInvSqrt3;
@@ -478,10 +520,8 @@ Din_Strengths Din_Get_Strengths(GeschweissterAnschluss* r, double t) {
     r->f_y_weld = s.f_y_plate;
     r->alpha_w = 0.0;
     if (!s.welds) return s;
-    // The weld is as strong as the weaker of the parts it joins.
-    const double w_plate = alpha_plate * s.f_y_plate, w_profile = alpha_profile * s.f_y;
-    s.alpha_w = w_profile < w_plate ? alpha_profile : alpha_plate;
-    s.sigma_w_R_d = std::min(w_plate, w_profile) / gamma;
+    s.alpha_w = Governing_Alpha_w(v);
+    s.sigma_w_R_d = std::min(v.alpha_w * v.f_y, v.alpha_w_plate * v.f_y_plate) / gamma;
     r->alpha_w = s.alpha_w;
     return s;
 }

@@ -111,14 +111,17 @@ TEST(DinHandOver, OwnStrengthsTakeTheWeldFactorOfTheStandard) {
 
 // Every material the DIN check takes by its own strengths - steel of own
 // values from the weld grade table (a plain grade and a fine-grain one) or
-// from DIN's steel list, and stainless steel given its strengths - takes
-// the alpha_w of the listed grade of its f_y,k's band (S235 (St37) up to
+// from DIN's steel list - takes the alpha_w of the listed grade of its
+// f_y,k's band (S235 (St37) up to
 // 240 N/mm² 0.95, S355 (St52) up to 360 0.80, S460 N/NL up to 460 0.60), as
 // the window's row shows it; above 460 N/mm² DIN lists no grade: the welds
 // are refused (no utilisation, "kein Nachweis"), the bar is checked with its
 // own f_y,k. The round bar d = 40 mm, ring a = 6 mm, N = 10 kN: sigma_w =
 // 10 / A_w against alpha_w f_y,k / 1.1; the bar's sigma = 10 / (pi 4)
-// against f_y,k / 1.1 (kN, cm).
+// against f_y,k / 1.1 (kN, cm). Stainless steel given its strengths is no
+// steel of DIN 18800 at all: no alpha_w in any band, and a case that
+// reaches the check (the list refuses the connection before any) has no
+// result.
 TEST(DinHandOver, OwnStrengthsOfEveryFamilyTakeTheirBandsWeldFactor) {
     const struct {
         const char* what;
@@ -126,7 +129,8 @@ TEST(DinHandOver, OwnStrengthsOfEveryFamilyTakeTheirBandsWeldFactor) {
     } families[] = {{"own values", 0, 0},
                     {"fine-grain grade with own values", 0, 7},
                     {"DIN's list with own values", 1, 5},
-                    {"stainless steel", 0, WELD_GRADE_STAINLESS}};
+                    {"stainless steel", 0, WELD_GRADE_STAINLESS},
+                    {"stainless steel held in DIN's list", 1, WELD_GRADE_STAINLESS}};
     const struct {
         double f_y, alpha_w;
     } bands[] = {{235, 0.95}, {240, 0.95}, {240.5, 0.80}, {355, 0.80}, {360, 0.80}, {360.5, 0.60},
@@ -142,8 +146,17 @@ TEST(DinHandOver, OwnStrengthsOfEveryFamilyTakeTheirBandsWeldFactor) {
                 m->kind = f.kind, m->grade = f.grade, m->own_values = 1;
                 m->f_y = m->f_y1 = b.f_y, m->f_u = m->f_u1 = b.f_y + 100, m->beta_w = 1.0;
             }
-            ASSERT_EQ(k.Run(10.0), 0);
             const Materialparameter_Record& plate = k.c.naht.plate.material;
+            if (f.grade == WELD_GRADE_STAINLESS) {
+                EXPECT_EQ(k.Run(10.0), 1);
+                EXPECT_EQ(k.e.U_w.status, ERGEBNIS_FEHLER);
+                EXPECT_EQ(Din_Fillet_Alpha_w(&plate), 0.0);
+                EXPECT_EQ(Din_Connection_Weld_Alpha_w(&k.c), 0.0);
+                EXPECT_STREQ(Din_Material_Refused(&k.c), "DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)");
+                continue;
+            }
+            ASSERT_EQ(k.Run(10.0), 0);
+            EXPECT_EQ(Din_Material_Refused(&k.c), nullptr);
             EXPECT_NEAR(k.Handed_Over().grades.weld_alpha_w, b.alpha_w, 1e-7);
             EXPECT_DOUBLE_EQ(Din_Fillet_Alpha_w(&plate), b.alpha_w);
             EXPECT_EQ(Din_Material_Beyond_The_List(&plate), b.alpha_w == 0.0);

@@ -49,10 +49,11 @@ double Value_After(const std::string& list, const std::string& marker, size_t fr
 // A one-case DIN connection of S235 on a 20 mm end plate of S235, welded all
 // round with throat a and the full weld lengths (no end craters); forces N,
 // M_y, M_z, V_y, V_z, M_x in kN and kNm. set_profile puts the profile in;
-// adjust changes the record last (its load cases too).
-std::string Run_Connection(Desktop& d, const std::function<void(Stahlprofil*)>& set_profile, double a,
-                           const double forces[6], bool throat_checks = true,
-                           const std::function<void(SchweissnahtAnschluss*)>& adjust = nullptr) {
+// adjust changes the record last (its load cases too). Its input file goes
+// into the desktop's project folder as D901_01, not run.
+void Add_Din_Connection(Desktop& d, const std::function<void(Stahlprofil*)>& set_profile, double a,
+                        const double forces[6], bool throat_checks = true,
+                        const std::function<void(SchweissnahtAnschluss*)>& adjust = nullptr) {
     testutil::Record k;
     SchweissnahtAnschluss* r = &k.r;
     Nahtbild* n = &r->naht;
@@ -83,6 +84,13 @@ std::string Run_Connection(Desktop& d, const std::function<void(Stahlprofil*)>& 
     l.forces.V_y = forces[3] * 1e3, l.forces.V_z = forces[4] * 1e3, l.forces.M_x = forces[5] * 1e6;
     if (adjust) adjust(r);
     d.Add_Connection("D901", r, "1 DIN\n");
+}
+
+// The batch list of Add_Din_Connection's connection.
+std::string Run_Connection(Desktop& d, const std::function<void(Stahlprofil*)>& set_profile, double a,
+                           const double forces[6], bool throat_checks = true,
+                           const std::function<void(SchweissnahtAnschluss*)>& adjust = nullptr) {
+    Add_Din_Connection(d, set_profile, a, forces, throat_checks, adjust);
     EXPECT_EQ(d.Run("D901 0 1 1 -refresh"), 1) << d.err;
     EXPECT_EQ(d.err.find("message box"), std::string::npos) << d.err;
     return d.File("D901_01.OLI");
@@ -749,7 +757,8 @@ TEST(DinBatch, OwnStrengthsTakeTheWeldFactorOfTheirBandsGrade) {
         " " + above + ": kein \xBA\xCE\\w\xCEr, Schwei\xE1n\x84hte nicht nachgewiesen",
         " \xCE" "b\xCEuSchwei\xE1n\x84hte\xCEr",
         "   Kein Nachweis (Profil f\xCE\\y,k\xCEr = 690.0 N/mm\xCE/2\xCEr, Anschlussplatte f\xCE\\y,k\xCEr = 690.0 "
-        "N/mm\xCE/2\xCEr): " + above + ", kein \xBA\xCE\\w\xCEr  " + std::string(Mark_Alert()),
+        "N/mm\xCE/2\xCEr):",
+        "   " + above + ", kein \xBA\xCE\\w\xCEr  " + std::string(Mark_Alert()),
         format("%s%.3f  <  1  %s", section_row.c_str(), 150 / (690 / kGammaM), Mark_Ok()),
         " \xCEtSchwei\xE1n\x84hte\xCEtkein Nachweis: f\xCE\\y,k\xCEr > 460 N/mm\xFD, kein \xBA\xCE\\w\xCEr nach DIN 18800 "
         "(Eingabe)  " + std::string(Mark_Alert()),
@@ -823,3 +832,215 @@ TEST(CountedAsOne, EveryLineSaysTheRuleAndTheFinalResultNamesIt) {
     EXPECT_NE(tolerated.find("\xCEt" + within + " \xCEt\xCEt\xCEt\xCEt(2% Toleranz)\n"), std::string::npos) << tolerated;
     EXPECT_NE(tolerated.find(within + "  \xCEt(2% Toleranz)\n"), std::string::npos) << tolerated;
 }
+
+// The materials of a DIN 18800 connection through the built program, in the
+// batch and in the window (opened and saved with "Ende": the list the
+// window writes is the batch's): two parts of different steels each with
+// its own weld factor, own strengths decided on the value the list prints,
+// stainless steel and a grade without strengths for its thickness refused
+// in words. A flat bar 200 x 20 on a 20 mm plate, welded all round with a
+// = 5 mm and end craters: A_w = 2 5 (190 + 10) = 2000 mm², N = +290 kN:
+// sigma_w = 145.0 N/mm² against sigma_w,R,d = alpha_w f_y,k / 1.1 (DIN
+// 18800-1 El. 829) of the weaker part (the smaller alpha_w f_y,k).
+namespace din_materials_roads {
+
+constexpr double kSigmaW = 290e3 / (2 * 5 * (190 + 10));  // 145.0 N/mm²
+
+enum { kS235 = 0, kS355 = 2, kS460N = 7, kS275MH = 22 };  // rows of the weld grade table
+
+// One part's material: a grade of the weld grade table, or own strengths
+// f_y / f_u (grade < 0), or stainless steel (its strengths 210 / 520).
+struct Steel {
+    int grade;
+    double f_y, f_u;
+    int own;
+};
+const Steel kStainless = {WELD_GRADE_STAINLESS, 210, 520, 0};
+Steel Listed(int grade) { return {grade, 0, 0, 0}; }
+Steel Own(double f_y, double f_u) { return {0, f_y, f_u, 1}; }
+
+void Set(Materialparameter_Record* m, const Steel& s) {
+    m->kind = 0, m->grade = s.grade, m->own_values = s.own;
+    if (!s.own && s.grade != WELD_GRADE_STAINLESS) return;
+    m->f_y = m->f_y1 = m->f_y2 = m->f_y3 = s.f_y;
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = s.f_u;
+    m->beta_w = 1.0;
+}
+
+// The flat bar 200 x t_w of Add_Din_Connection on its 20 mm plate, welded
+// all round with a = 5 mm and end craters, N = +290 kN, code 1 DIN 18800,
+// 0 EC 3.
+void Add_Flat_Bar(Desktop& d, const Steel& profile, const Steel& plate, double t_w, int code) {
+    const double F[6] = {290, 0, 0, 0, 0, 0};
+    Add_Din_Connection(d, [t_w](Stahlprofil* p) { Typed(p, 1, 200.0, t_w); }, 5.0, F, true,
+                       [&](SchweissnahtAnschluss* r) {
+                           r->code_setting = code;
+                           r->naht.full_length = 0;
+                           r->naht.uniform_grade = 0;
+                           Set(&r->naht.material, profile);
+                           Set(&r->naht.profile.material, profile);
+                           Set(&r->naht.plate.material, plate);
+                       });
+}
+
+std::vector<std::string> Lines(const std::string& list) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    for (size_t end; (end = list.find('\n', at)) != std::string::npos; at = end + 1) out.push_back(list.substr(at, end - at));
+    return out;
+}
+
+// The batch's list, and the window's of the same file opened and saved
+// untouched ("Ende", "speichern und beenden"): they are the same.
+std::string Both_Roads(const Steel& profile, const Steel& plate, double t_w = 20.0, int code = 1) {
+    Desktop batch, window;
+    Add_Flat_Bar(batch, profile, plate, t_w, code);
+    Add_Flat_Bar(window, profile, plate, t_w, code);
+    EXPECT_EQ(batch.Run("D901 0 1 1 -refresh"), 1) << batch.err;
+    testutil::Write_File(window.dir.file("script.txt"), "click 1250 27\nkey 13\n");
+    EXPECT_EQ(window.Run("D901 0 1 1", true, "VEK_SCRIPT='" + window.dir.file("script.txt") + "'"), 1) << window.err;
+    // The last line names the input file each run wrote the list of: the
+    // window saved its own (the grades' strengths refreshed).
+    const std::string list = batch.File("D901_01.OLI"), shown = window.File("D901_01.OLI");
+    const std::vector<std::string> a = Lines(list.substr(0, list.rfind("#SOURCE"))),
+                                   b = Lines(shown.substr(0, shown.rfind("#SOURCE")));
+    EXPECT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i]) {
+            ADD_FAILURE() << "line " << i + 1 << ": batch " << a[i] << " | window " << b[i];
+            break;
+        }
+    return list;
+}
+
+
+bool Has_Line(const std::string& list, const std::string& line) {
+    for (const std::string& l : Lines(list))
+        if (l == line) return true;
+    return false;
+}
+
+std::string Format(const char* f, double a, double b = 0) {
+    char text[300];
+    std::snprintf(text, sizeof text, f, a, b);
+    return text;
+}
+
+// The case's weld lines: the factor and strength it takes, and the final
+// result's row of the welds.
+std::vector<std::string> Weld_Lines(double alpha_w, double f_y) {
+    const double R = alpha_w * f_y / kGammaM;
+    return {Format(" \xCE" "bAusnutzung   \xCEr(\xBA\xCE\\w\xCEr = %.2f     \xCC\xCE\\w,R,d\xCEr = %5.1f N/mm\xCE/2\xCEr)",
+                   alpha_w, R),
+            Format(" \xCEtSchwei\xE1n\x84hte\xCEtLk 1\xCEtU\xCE\\w\xCEr = %.3f  <  1  ", kSigmaW / R) + Mark_Ok()};
+}
+
+const std::string kOwnHead = " Stahlparameter:";
+// What only a computed case writes (the final result's heading).
+const std::string kNoCase = "Maximale Ausnutzung";
+std::string Own_F_Y(const char* shown) {
+    return std::string(" char. Streckgrenze f\xCE\\y,k\xCEr = ") + shown + " N/mm\xFD";
+}
+std::string Fillet_Factor(double alpha_w) { return Format(" Beiwert f\x81r Kehln\x84hte \xBA\xCE\\w\xCEr = %.2f", alpha_w); }
+
+
+// Own f_y,k 240 / f_u 360 on an S460 N/NL plate: each part its own factor
+// (own 240: 0.95, S460 N/NL 0.60), 0.95 240 = 228 < 0.60 460 = 276: the
+// bar governs, sigma_w,R,d = 207.27, U_w = 145 / 207.27 = 0.700 (the
+// plate's 0.60 stood for the bar's: 130.9, 1.108 "nicht ok"); the same as
+// the bar of S235 from the list, and with the steels swapped. An own 400
+// bar on an S355 plate: 0.60 400 = 240 < 0.80 360 = 288, U_w = 145 /
+// 218.18 = 0.665.
+TEST(DinMaterialsRoads, EachPartWithItsOwnWeldFactor) {
+    const struct {
+        const char* what;
+        Steel profile, plate;
+        double alpha_w, f_y;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"own 240 on S460 N/NL", Own(240, 360), Listed(kS460N), 0.95, 240,
+         {" Profil: Stahlparameter:", Own_F_Y("240.0"), Fillet_Factor(0.95), " Platte: Stahlg\x81te S460 N/NL",
+          Fillet_Factor(0.60)}},
+        {"S235 on S460 N/NL", Listed(kS235), Listed(kS460N), 0.95, 240, {}},
+        {"S460 N/NL on own 240", Listed(kS460N), Own(240, 360), 0.95, 240, {}},
+        {"own 400 on S355", Own(400, 500), Listed(kS355), 0.60, 400, {Fillet_Factor(0.60), Fillet_Factor(0.80)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = Both_Roads(c.profile, c.plate);
+        std::vector<std::string> want = Weld_Lines(c.alpha_w, c.f_y);
+        want.insert(want.end(), c.lines.begin(), c.lines.end());
+        for (const std::string& line : want) EXPECT_TRUE(Has_Line(list, line)) << line << "\n" << list;
+        EXPECT_NE(list.find("Nachweis erbracht"), std::string::npos);
+    }
+    EXPECT_NEAR(kSigmaW / (0.95 * 240 / kGammaM), 0.6996, 5e-5);
+}
+
+// An own f_y,k is decided on the value the list prints (one decimal):
+// 460.04 is 460.0, within the list (0.60: 145 / 250.91 = 0.578), not
+// refused above 460; 240.001 is 240.0 (0.95: 0.700), not 0.80; 240.06 is
+// 240.1 and 0.80: sigma_w,R,d = 0.80 240.1 / 1.1 = 174.62, U_w = 0.830.
+TEST(DinMaterialsRoads, OwnYieldStrengthDecidedAsPrinted) {
+    const struct {
+        double typed;
+        const char* shown;
+        double f_y, alpha_w;
+    } cases[] = {{460.04, "460.0", 460.0, 0.60}, {240.001, "240.0", 240.0, 0.95}, {240.06, "240.1", 240.1, 0.80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const Steel own = Own(c.typed, c.typed + 100);
+        const std::string list = Both_Roads(own, own);
+        std::vector<std::string> want = Weld_Lines(c.alpha_w, c.f_y);
+        want.insert(want.end(), {kOwnHead, Own_F_Y(c.shown), Fillet_Factor(c.alpha_w)});
+        for (const std::string& line : want) EXPECT_TRUE(Has_Line(list, line)) << line << "\n" << list;
+        EXPECT_EQ(list.find("kennt keine Stahlsorte"), std::string::npos);
+    }
+}
+
+// Stainless steel has no rules in DIN 18800: refused in words before any
+// case, own values or not, in the profile or the plate; the list holds
+// nothing computed. Under EC 3 it is checked as before.
+TEST(DinMaterialsRoads, StainlessSteelIsRefused) {
+    Steel own_stainless = kStainless;
+    own_stainless.own = 1;
+    const struct {
+        Steel profile, plate;
+    } cases[] = {{kStainless, kStainless}, {own_stainless, own_stainless}, {Listed(kS235), kStainless},
+                 {kStainless, Listed(kS355)}};
+    const std::string refusal =
+        " DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)  \x88  Nachweise werden nicht gef\x81hrt ";
+    for (const auto& c : cases) {
+        const std::string list = Both_Roads(c.profile, c.plate);
+        EXPECT_NE(list.find(refusal), std::string::npos) << list;
+        EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+        EXPECT_EQ(list.find(kNoCase), std::string::npos);
+        // No DIN strength of it (own values stand as given, beside the refusal).
+        EXPECT_EQ(list.find("f\xCE\\y,k\xCEr = 210.0"), std::string::npos);
+    }
+    const std::string ec = Both_Roads(kStainless, kStainless, 20.0, 0);
+    EXPECT_EQ(ec.find("nichtrostend"), std::string::npos);
+    EXPECT_NE(ec.find(kNoCase), std::string::npos);
+}
+
+// S275 MH/MLH (EN 10219) has no strengths above 40 mm. A bar 50 mm thick
+// of it is refused by the input check; under DIN its material line shows
+// f_y,k up to 40 mm alone (not the 255 of S275 (St44) above), and no case
+// is computed. 20 mm thick it is S275 (St44): 0.95 275 = 261.25 < 0.80
+// 360 = 288 of an S355 plate, U_w = 145 / 237.5 = 0.611.
+TEST(DinMaterialsRoads, GradeWithoutStrengthsForItsThicknessComputesNothing) {
+    const std::string only_40 = " char. Streckgrenze f\xCE\\y,k,t\xF3" "40mm\xCEr = 275.0 N/mm\xFD";
+    const std::string thick = Both_Roads(Listed(kS275MH), Listed(kS355), 50.0);
+    EXPECT_TRUE(Has_Line(thick, only_40)) << thick;
+    EXPECT_EQ(thick.find("255.0"), std::string::npos);
+    EXPECT_NE(thick.find("Profil: Stahlg\x81te S275 MH/MLH ohne Festigkeitswerte f\x81r t = 50.0 mm  \x88  "
+                         "Nachweise werden nicht gef\x81hrt"),
+              std::string::npos)
+        << thick;
+    EXPECT_EQ(thick.find(kNoCase), std::string::npos);
+    EXPECT_EQ(thick.find("Nachweis erbracht"), std::string::npos);
+    const std::string thin = Both_Roads(Listed(kS275MH), Listed(kS355), 20.0);
+    EXPECT_TRUE(Has_Line(thin, only_40)) << thin;
+    for (const std::string& line : Weld_Lines(0.95, 275)) EXPECT_TRUE(Has_Line(thin, line)) << line << "\n" << thin;
+}
+
+}  // namespace din_materials_roads

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -254,8 +255,10 @@ int Saved_Grade(const Desktop& d) {
 // St 52 325 N/mm². A hollow-section grade (EN 10219, MH/MLH) has no
 // strengths above 40 mm: the batch refuses the part with the grade's words
 // and so does the window, whose list and box say so (it checked such a
-// part with the list's steel and ended "Nachweis erbracht"); the file it
-// saves keeps the grade. Every table grade above 80 mm is refused alike.
+// part with the list's steel and ended "Nachweis erbracht"); nothing is
+// computed with the list's steel's strengths above 40 mm (255 or 325
+// N/mm² stood in the cases' results); the file it saves keeps the grade.
+// Every table grade above 80 mm is refused alike.
 TEST(DinCatalogueRoad, EveryGradeIsOneSteelInBatchAndWindow) {
     // The grades of the table in its order (S235, S275, S355, S450, the N/NL,
     // M/ML, W, Q, H, NH/NLH and MH/MLH grades): f_y,k of the list's steel
@@ -300,9 +303,9 @@ TEST(DinCatalogueRoad, EveryGradeIsOneSteelInBatchAndWindow) {
     } thick[] = {
         {2, 50, 30, 325, 325, nullptr},
         {1, 20, 50, 255, 275, nullptr},
-        {22, 50, 30, 255, 255, "Stahlg\x81te S275 MH/MLH:"},
-        {23, 20, 50, 325, 360, "Stahlg\x81te S355 MH/MLH:"},
-        {24, 50, 30, 325, 325, "Stahlg\x81te S420 MH/MLH:"},
+        {22, 50, 30, 0, 0, "Stahlg\x81te S275 MH/MLH:"},
+        {23, 20, 50, 0, 0, "Stahlg\x81te S355 MH/MLH:"},
+        {24, 50, 30, 0, 0, "Stahlg\x81te S420 MH/MLH:"},
         {0, 90, 30, 215, 215, "Stahldicke t = 90.0 mm > 80 mm: Materialparameter \x81" "berpr\x81" "fen (ggf. vorgeben)"},
     };
     for (const auto& c : thick) {
@@ -313,8 +316,17 @@ TEST(DinCatalogueRoad, EveryGradeIsOneSteelInBatchAndWindow) {
         const std::string window = Window_List(d, input);
         const std::string line = c.refused ? c.refused + std::string(c.grade < 22 ? "" : kShort) : "";
         for (const std::string* list : {&batch, &window}) {
-            EXPECT_NEAR(Final_U(*list, kWeldRow), 150 / (c.f_weld / 1.1), 0.0005);
-            EXPECT_NEAR(Final_U(*list, kSectionRow), 150 / (c.f_section / 1.1), 0.0005);
+            if (c.f_weld == 0) {
+                // Nothing computed with strengths the grade does not have
+                // (the list's steel's above 40 mm): no case, no result.
+                EXPECT_EQ(list->find("Maximale Ausnutzung"), std::string::npos);
+                const std::string grade(c.refused, std::strlen(c.refused) - 1);  // its name, no colon
+                EXPECT_NE(list->find((c.t > 40 ? "Profil: " : "Anschlussplatte: ") + grade + " ohne Festigkeitswerte"),
+                          std::string::npos);
+            } else {
+                EXPECT_NEAR(Final_U(*list, kWeldRow), 150 / (c.f_weld / 1.1), 0.0005);
+                EXPECT_NEAR(Final_U(*list, kSectionRow), 150 / (c.f_section / 1.1), 0.0005);
+            }
             EXPECT_EQ(list->find("Nachweis erbracht") == std::string::npos, c.refused != nullptr);
             if (c.refused) {
                 EXPECT_NE(list->find(" " + line + "  "), std::string::npos);

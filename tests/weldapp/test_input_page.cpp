@@ -678,37 +678,58 @@ TEST_F(InputPage, FieldsThatTakeNothingSayWhy) {
 }
 
 // Under DIN 18800 the page offers no beta_w, which the DIN check does not
-// read: in its place the weld factor alpha_w that the check takes with the
-// weld material (the plate's), shown but not editable; of own strengths
-// that of the listed grade of their band (DIN 18800-1 Table 21: S235 (St37)
-// 0.95 up to f_y,k 240 N/mm^2, S355 (St52) 0.80 up to 360, S460 N/NL 0.60 up
-// to 460), under a uniform grade and with the plate's own grade. Above 460
-// the list has no grade: 0, and a click on it says that the welds are not
-// checked.
+// read: in its place the weld factor alpha_w that the check takes, shown
+// but not editable: that of the weaker part joined, the one whose alpha_w
+// f_y,k is the smaller (DIN 18800-1 Table 21: S235 (St37) 0.95 with f_y,k
+// 240 N/mm^2, S355 (St52) 0.80 with 360, S460 N/NL 0.60 with 460; own
+// strengths that of the listed grade of their band, up to 240 0.95, up to
+// 360 0.80, up to 460 0.60), under a uniform grade and with the plate's own
+// grade. Beside an S355 profile (0.80 360 = 288) the plate's own steel is
+// the weaker; beside an S235 profile (0.95 240 = 228) a plate of own 460
+// (0.60 460 = 276) is not: 0.95; an own 400 profile (0.60 400 = 240) on an
+// own 355 plate (0.80 355 = 284): 0.60. Above 460 the list has no grade,
+// and stainless steel none at all: 0, and a click on it says why.
 TEST_F(InputPage, DinShowsTheAlphaWItTakes) {
     SchweissnahtAnschluss& r = rec_.r;
     r.code_setting = 1;
+    enum { S235 = 0, S355 = 2, OWN_400 = -1 };  // the profile's grade beside a plate of its own
+    const std::string follows = "Der Beiwert folgt der Stahlsorte des schw\x84" "cheren Bauteils (Profil oder Blech).";
+    const std::string beyond = "DIN 18800 kennt keine Stahlsorte mit fy,k \x81" "ber 460 N/mm\xFD: die Schwei\xE1n\x84hte "
+                               "werden nicht nachgewiesen.";
+    const std::string stainless = "DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)";
     const struct {
         int uniform;
-        double f_y;
+        double f_y;  // own, 0: stainless steel
+        int profile;
         double alpha_w;
-    } cases[] = {{1, 240.0, 0.95}, {1, 355.0, 0.80}, {0, 240.0, 0.95}, {0, 355.0, 0.80}, {1, 360.5, 0.60},
-                 {0, 460.0, 0.60}, {1, 460.5, 0.0},  {0, 690.0, 0.0}};
+        const std::string& why;
+    } cases[] = {{1, 240.0, S235, 0.95, follows}, {1, 355.0, S235, 0.80, follows}, {0, 240.0, S355, 0.95, follows},
+                 {0, 355.0, S355, 0.80, follows}, {1, 360.5, S235, 0.60, follows}, {0, 460.0, S355, 0.60, follows},
+                 {1, 460.5, S235, 0.0, beyond},   {0, 690.0, S355, 0.0, beyond},   {0, 460.0, S235, 0.95, follows},
+                 {0, 355.0, OWN_400, 0.60, follows}, {0, 0.0, S355, 0.0, stainless}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.uniform) + " " + std::to_string(c.f_y) + " " + std::to_string(c.profile));
         r.naht.uniform_grade = c.uniform;
         Materialparameter_Record& m = c.uniform ? r.naht.material : r.naht.plate.material;
-        m.own_values = 1;
-        m.f_y1 = m.f_y2 = m.f_y3 = m.f_y = c.f_y;
+        Materialparameter_Record& profile = r.naht.profile.material;
+        if (!c.uniform) {
+            profile.own_values = c.profile == OWN_400;
+            profile.grade = c.profile == OWN_400 ? S235 : c.profile;
+            profile.f_y1 = profile.f_y2 = profile.f_y3 = profile.f_y = 400.0;
+        }
+        m.own_values = c.f_y > 0;
+        m.grade = c.f_y > 0 ? int{S235} : int{WELD_GRADE_STAINLESS};
+        m.f_y1 = m.f_y2 = m.f_y3 = m.f_y = c.f_y > 0 ? c.f_y : 210.0;
         Apply_Sheet_to_Record(&r);
         Build();
-        EXPECT_FALSE(Shows("Korrelationsbeiwert")) << c.uniform << " " << c.f_y;
+        EXPECT_FALSE(Shows("Korrelationsbeiwert"));
         const Scrollable_Area_Item* label = Find_Area_Text(area_, "Beiwert Kehln\x84hte");
-        ASSERT_TRUE(label) << c.uniform << " " << c.f_y;
+        ASSERT_TRUE(label);
         const Scrollable_Area_Item* field = nullptr;
         for (const Scrollable_Area_Item* it : Area_Items(area_, AREA_ITEM_DOUBLE))
             if (it->y1 == label->y1 && it->x1 > label->x1) field = it;
         ASSERT_TRUE(field);
-        EXPECT_NEAR(*field->value, c.alpha_w, 1e-6) << c.uniform << " " << c.f_y;  // the catalogue's float
+        EXPECT_NEAR(*field->value, c.alpha_w, 1e-6);  // the catalogue's float
         EXPECT_EQ(*field->enabled, 0);
         VEK_Clear_Recorded_Messages();
         testutil::Click_Item(area_, field->value);
@@ -716,12 +737,10 @@ TEST_F(InputPage, DinShowsTheAlphaWItTakes) {
         EXPECT_EQ(Edit_Prop_Sheet(), 100);
         EXPECT_EQ(Edit_Scrollable_View_Area(area_), 0);
         ASSERT_EQ(VEK_Recorded_Messages().size(), 1u);
-        EXPECT_EQ(VEK_Recorded_Messages()[0].lines.at(0),
-                  c.alpha_w > 0 ? "Der Beiwert folgt der Stahlsorte des Blechs."
-                                : "DIN 18800 kennt keine Stahlsorte mit fy,k \x81" "ber 460 N/mm\xFD: die Schwei\xE1n\x84hte "
-                                  "werden nicht nachgewiesen.");
+        EXPECT_EQ(VEK_Recorded_Messages()[0].lines.at(0), c.why);
         VEK_Script_Clear();
-        m.own_values = 0;
+        m.own_values = 0, m.grade = S235;
+        profile.own_values = 0, profile.grade = S235;
     }
     r.code_setting = 0;
     Build();

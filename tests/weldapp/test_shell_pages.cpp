@@ -229,9 +229,10 @@ TEST_F(ShellPages, ChartSaysWhyAnInputWasRefused) {
 // checks the grade its file holds, as the list made from the saved file and
 // every run of it do. EN 10219 gives the hollow-section grades no strengths
 // above 40 mm, the weld grade table none above 80 mm, DIN 18800 stainless
-// steel none at all: the chart said "Nachweis erbracht" for each. Flat bar
-// 200 x t on a 30 mm plate, full-penetration butt weld, N = -30 t kN
-// (sigma 150 N/mm²).
+// steel none at all: the chart said "Nachweis erbracht" for each. It names
+// why (stainless steel in the words of the list's refusal, not as a failed
+// calculation). Flat bar 200 x t on a 30 mm plate, full-penetration butt
+// weld, N = -30 t kN (sigma 150 N/mm²).
 TEST_F(ShellPages, ChartChecksTheGradeTheFileHolds) {
     testutil::CatalogueTree tree;
     const char* const verified = "Nachweis erbracht";
@@ -244,7 +245,7 @@ TEST_F(ShellPages, ChartChecksTheGradeTheFileHolds) {
         {22, 50, "Grund: Eingabe: Stahlg\x81te S275 MH/MLH: keine Festigkeitswerte f\x81r t = 50.0 mm > 40 mm, "
                  "Materialparameter vorgeben"},
         {2, 90, "Grund: Eingabe: Stahldicke t = 90.0 mm > 80 mm: Materialparameter \x81" "berpr\x81" "fen (ggf. vorgeben)"},
-        {WELD_GRADE_STAINLESS, 20, "Grund: Lastkombination 1: Fehler bei der Berechnung des Schwei\xE1nahtnachweises"},
+        {WELD_GRADE_STAINLESS, 20, "Grund: DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.grade) + " t " + std::to_string(c.t));

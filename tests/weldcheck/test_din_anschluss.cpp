@@ -615,7 +615,8 @@ TEST(DinAnschluss, OwnStrengthsTakeTheListedGradeOfTheirBand) {
                           profile > 460 ? ", " : "", plate);
             why += part;
         }
-        why += "): DIN 18800 kennt keine Stahlsorte mit f\xCE\\y,k\xCEr > 460 N/mm\xFD, kein \xBA\xCE\\w\xCEr  " +
+        // The reason on a row of its own: the block keeps its size.
+        why += "):\n   DIN 18800 kennt keine Stahlsorte mit f\xCE\\y,k\xCEr > 460 N/mm\xFD, kein \xBA\xCE\\w\xCEr  " +
                std::string(Mark_Alert()) + "\n";
         EXPECT_NE(text.find(" \n \xCE" "b\xCEuSchwei\xE1n\x84hte\xCEr\n" + why), std::string::npos) << why << "\n" << text;
         EXPECT_NE(text.find("Achtung, einzelne Nachweise konnten nicht gef\x81hrt werden!"), std::string::npos);
