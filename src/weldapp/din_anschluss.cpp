@@ -35,9 +35,13 @@ int Din_Row_Of_Grade(int grade) { return Steel_Choice_To_Stahlguete_Code(Grade_I
 const char* const kStainlessText = "DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)";
 
 // Stainless steel, of the weld grade table or held in DIN's steel list
-// (which lacks it), with or without own values.
+// (which lacks it), as the list names it ("Edelstahl"). A record of that
+// row with the own-values switch carries strengths the user typed, and the
+// list prints it as own steel parameters, as every material with own
+// values: DIN takes it by its band like them (files hold own strengths in
+// that form).
 bool Stainless(const Materialparameter_Record& m) {
-    return (m.kind == 0 || m.kind == 1) && m.grade == WELD_GRADE_STAINLESS;
+    return (m.kind == 0 || m.kind == 1) && m.grade == WELD_GRADE_STAINLESS && !m.own_values;
 }
 
 // An own f_y,k as the protocol prints it, one decimal: the check decides

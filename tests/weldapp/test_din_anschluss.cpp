@@ -118,19 +118,23 @@ TEST(DinHandOver, OwnStrengthsTakeTheWeldFactorOfTheStandard) {
 // are refused (no utilisation, "kein Nachweis"), the bar is checked with its
 // own f_y,k. The round bar d = 40 mm, ring a = 6 mm, N = 10 kN: sigma_w =
 // 10 / A_w against alpha_w f_y,k / 1.1; the bar's sigma = 10 / (pi 4)
-// against f_y,k / 1.1 (kN, cm). Stainless steel given its strengths is no
-// steel of DIN 18800 at all: no alpha_w in any band, and a case that
-// reaches the check (the list refuses the connection before any) has no
-// result.
+// against f_y,k / 1.1 (kN, cm). A record of the stainless row whose
+// strengths are typed as own values is own steel like the others (the list
+// prints it as "Stahlparameter:", not as stainless). Stainless steel as the
+// list holds it, without own values, is no steel of DIN 18800 at all: no
+// alpha_w in any band, and a case that reaches the check (the list refuses
+// the connection before any) has no result.
 TEST(DinHandOver, OwnStrengthsOfEveryFamilyTakeTheirBandsWeldFactor) {
     const struct {
         const char* what;
-        int kind, grade;
-    } families[] = {{"own values", 0, 0},
-                    {"fine-grain grade with own values", 0, 7},
-                    {"DIN's list with own values", 1, 5},
-                    {"stainless steel", 0, WELD_GRADE_STAINLESS},
-                    {"stainless steel held in DIN's list", 1, WELD_GRADE_STAINLESS}};
+        int kind, grade, own;
+    } families[] = {{"own values", 0, 0, 1},
+                    {"fine-grain grade with own values", 0, 7, 1},
+                    {"DIN's list with own values", 1, 5, 1},
+                    {"stainless row with own values", 0, WELD_GRADE_STAINLESS, 1},
+                    {"stainless row held in DIN's list with own values", 1, WELD_GRADE_STAINLESS, 1},
+                    {"stainless steel", 0, WELD_GRADE_STAINLESS, 0},
+                    {"stainless steel held in DIN's list", 1, WELD_GRADE_STAINLESS, 0}};
     const struct {
         double f_y, alpha_w;
     } bands[] = {{235, 0.95}, {240, 0.95}, {240.5, 0.80}, {355, 0.80}, {360, 0.80}, {360.5, 0.60},
@@ -143,11 +147,11 @@ TEST(DinHandOver, OwnStrengthsOfEveryFamilyTakeTheirBandsWeldFactor) {
             k.c.section_check = 1;
             for (Materialparameter_Record* m :
                  {&k.c.naht.material, &k.c.naht.profile.material, &k.c.naht.plate.material}) {
-                m->kind = f.kind, m->grade = f.grade, m->own_values = 1;
+                m->kind = f.kind, m->grade = f.grade, m->own_values = f.own;
                 m->f_y = m->f_y1 = b.f_y, m->f_u = m->f_u1 = b.f_y + 100, m->beta_w = 1.0;
             }
             const Materialparameter_Record& plate = k.c.naht.plate.material;
-            if (f.grade == WELD_GRADE_STAINLESS) {
+            if (!f.own) {
                 EXPECT_EQ(k.Run(10.0), 1);
                 EXPECT_EQ(k.e.U_w.status, ERGEBNIS_FEHLER);
                 EXPECT_EQ(Din_Fillet_Alpha_w(&plate), 0.0);

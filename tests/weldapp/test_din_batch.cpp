@@ -998,15 +998,22 @@ TEST(DinMaterialsRoads, OwnYieldStrengthDecidedAsPrinted) {
 }
 
 // Stainless steel has no rules in DIN 18800: refused in words before any
-// case, own values or not, in the profile or the plate; the list holds
-// nothing computed. Under EC 3 it is checked as before.
+// case, in the profile or the plate; the list holds nothing computed. Under
+// EC 3 it is checked as before. Its row with the own-values switch holds
+// strengths the user typed, printed as own steel parameters: checked as own
+// steel of its band, 210 N/mm² 0.95: sigma_w,R,d = 0.95 210 / 1.1 = 181.36,
+// U_w = 145 / 181.36 = 0.799.
 TEST(DinMaterialsRoads, StainlessSteelIsRefused) {
     Steel own_stainless = kStainless;
     own_stainless.own = 1;
+    const std::string own = Both_Roads(own_stainless, own_stainless);
+    std::vector<std::string> want = Weld_Lines(0.95, 210);
+    want.insert(want.end(), {kOwnHead, Own_F_Y("210.0"), Fillet_Factor(0.95)});
+    for (const std::string& line : want) EXPECT_TRUE(Has_Line(own, line)) << line << "\n" << own;
+    EXPECT_EQ(own.find("nichtrostend"), std::string::npos);
     const struct {
         Steel profile, plate;
-    } cases[] = {{kStainless, kStainless}, {own_stainless, own_stainless}, {Listed(kS235), kStainless},
-                 {kStainless, Listed(kS355)}};
+    } cases[] = {{kStainless, kStainless}, {Listed(kS235), kStainless}, {kStainless, Listed(kS355)}};
     const std::string refusal =
         " DIN 18800 kennt keinen nichtrostenden Stahl (Edelstahl)  \x88  Nachweise werden nicht gef\x81hrt ";
     for (const auto& c : cases) {
