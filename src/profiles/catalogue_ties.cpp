@@ -420,16 +420,32 @@ void Tie_Repairs(const Record& r, int index, std::vector<double>* out) {
     }
 }
 
+// Whether f, a value the file stores in single precision, is its shortest
+// decimal of `digits` significant figures: the decimal as printed and read
+// back. Exact, but costly for a judge run over every record of a file.
+static bool Printed_Digits_Give(float f, int digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(f));
+    return static_cast<float>(std::strtod(text, nullptr)) == f;
+}
+
 double Stated_Rounding(double x) {
     if (!std::isfinite(x) || x == 0) return 0;
     const float f = static_cast<float>(x);
-    char text[40];
+    const double v = std::fabs(static_cast<double>(f));
+    const double magnitude = std::floor(std::log10(v));
+    // The figures found in double precision first (its error lies eight
+    // decimal places below a float's), confirmed by the printed decimal;
+    // where the two disagree, the printed decimal decides alone.
     int digits = 1;
     for (; digits < 9; digits++) {
-        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(f));
-        if (static_cast<float>(std::strtod(text, nullptr)) == f) break;
+        const double unit = std::pow(10.0, magnitude - (digits - 1));
+        if (static_cast<float>(std::nearbyint(v / unit) * unit) == static_cast<float>(v)) break;
     }
-    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(f)))) - (digits - 1));
+    if (digits < 9 && !Printed_Digits_Give(f, digits)) digits = 9;
+    if (digits == 9)
+        for (digits = 1; digits < 9 && !Printed_Digits_Give(f, digits);) digits++;
+    const double unit = std::pow(10.0, magnitude - (digits - 1));
     return unit / 2 / std::fabs(x);
 }
 

@@ -4,6 +4,10 @@
 // PROFIL and from the profile manager's file, and a root radius other than
 // the table's is refused under the designation, named by the radius.
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -258,4 +262,46 @@ TEST(PublishedSmallSections, ATablesRoundingLetsNoDamagedModulusThrough) {
             EXPECT_EQ(ProfilData_Outline_Agrees(s.letter, 0, As_ProfilData(s.v).data(), name), 0);
         }
     }
+}
+
+// The rounding a stored value carries is half a unit of the last of the
+// fewest significant figures that, printed and read back, give the stored
+// single-precision value again. Worked out here by printing every count of
+// figures in turn, over decimals of one to nine figures across magnitudes
+// from 1e-4 to 1e7 and over single-precision values of every kind.
+TEST(PublishedSmallSections, AStoredValuesRoundingIsItsShortestPrintedDecimal) {
+    const auto printed = [](double x) {
+        const float f = static_cast<float>(x);
+        char text[40];
+        int digits = 1;
+        for (; digits < 9; digits++) {
+            std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(f));
+            if (static_cast<float>(std::strtod(text, nullptr)) == f) break;
+        }
+        const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(f)))) - (digits - 1));
+        return unit / 2 / std::fabs(x);
+    };
+    unsigned state = 12345u;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    int tried = 0;
+    for (int digits = 1; digits <= 9; digits++)
+        for (int exponent = -4; exponent <= 7; exponent++)
+            for (int k = 0; k < 300; k++) {
+                double mantissa = 1 + next() % 9;
+                for (int d = 1; d < digits; d++) mantissa = mantissa * 10 + next() % 10;
+                const double x = mantissa * std::pow(10.0, exponent - (digits - 1)) * (next() % 2 ? 1 : -1);
+                ASSERT_EQ(catalogue::Stated_Rounding(x), printed(x)) << x;
+                tried++;
+            }
+    for (int k = 0; k < 200000; k++) {
+        const unsigned bits = next() & 0x7f7fffffu;
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (!std::isfinite(f) || f == 0 || std::fabs(f) < 1e-30f) continue;
+        ASSERT_EQ(catalogue::Stated_Rounding(f), printed(f)) << f;
+        tried++;
+    }
+    EXPECT_GT(tried, 200000);
+    EXPECT_EQ(catalogue::Stated_Rounding(0.0), 0.0);
+    EXPECT_EQ(catalogue::Stated_Rounding(NAN), 0.0);
 }
