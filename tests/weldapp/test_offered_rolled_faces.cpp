@@ -21,26 +21,6 @@
 #include "weldcheck/weld_check.h"
 #include "weldcheck/weld_fixture.h"
 
-namespace {
-
-// The ends of the lines of the last check by position, as its picture gets
-// them.
-struct Line_Ends {
-    bool in_use;
-    double y[2], z[2];
-};
-Line_Ends g_lines[WELD_CHECK_WELDS];
-int Collect_Lines(const SchweissnahtNachweis*, FILE*, int) {
-    for (int k = 0; k < WELD_CHECK_WELDS; ++k) {
-        Line_Ends& e = g_lines[k];
-        e.in_use = true;
-        for (int i = 0; i < 2; ++i) e.in_use = Weld_Check_End_Point(k, i, &e.y[i], &e.z[i], nullptr) && e.in_use;
-    }
-    return 0;
-}
-
-}  // namespace
-
 // Every record whose outline has sloped flanges (the double-T series I,
 // IPN and S, the channels U and C, the half I), single fillet welds a = 4
 // on every face the page lays, at the page's lengths, no craters deducted:

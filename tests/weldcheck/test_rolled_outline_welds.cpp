@@ -142,22 +142,6 @@ double Printed(const std::string& list, const std::string& name) {
     return at == std::string::npos ? NAN : std::atof(list.c_str() + at + name.size() + 3);
 }
 
-// The ends of every line of the last weld check as its picture gets them
-// (y' to the left of the profile's centroid, z' down from the top edge).
-struct Line_Ends {
-    bool in_use;
-    double y[2], z[2];
-};
-Line_Ends g_lines[WELD_CHECK_WELDS];
-int Collect_Lines(const SchweissnahtNachweis*, FILE*, int) {
-    for (int k = 0; k < WELD_CHECK_WELDS; ++k) {
-        Line_Ends& e = g_lines[k];
-        e.in_use = true;
-        for (int i = 0; i < 2; ++i) e.in_use = Weld_Check_End_Point(k, i, &e.y[i], &e.z[i], nullptr) && e.in_use;
-    }
-    return 0;
-}
-
 // IPN 200 (S355's f_u 490, beta_w 0.9) on a 20 mm plate, gamma_M2 1.25, the
 // directional method: fillet welds a 4 on both outer flange faces, both web
 // faces and the inner faces left of the web on the top flange and right of

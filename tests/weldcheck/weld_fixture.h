@@ -17,6 +17,7 @@
 #include "support/testutil.h"
 #include "profiles/geschweisster_anschluss.h"
 #include "weldcheck/din_check.h"
+#include "weldcheck/weld_check.h"
 #include "weldcheck/weld_check_record.h"
 #include "weldcheck/weldelem.h"
 
@@ -154,6 +155,24 @@ inline std::string Din_Printed(GeschweissterAnschluss* r, int section_check) {
 inline testutil::ScopedEnv Catalogue_Data() {
     const std::string file = WELD_PROFIL_FILE;
     return {"DATA", file.substr(0, file.rfind('/'))};
+}
+
+// The ends of every line of the last weld check by position, as its
+// picture gets them (y' to the left of the profile's centroid, z' down from
+// the top edge): a picture drawer that collects them, installed with
+// Set_Weld_Check_Picture_Drawer.
+struct Line_Ends {
+    bool in_use;
+    double y[2], z[2];
+};
+inline Line_Ends g_lines[WELD_CHECK_WELDS];
+inline int Collect_Lines(const SchweissnahtNachweis*, FILE*, int) {
+    for (int k = 0; k < WELD_CHECK_WELDS; ++k) {
+        Line_Ends& e = g_lines[k];
+        e.in_use = true;
+        for (int i = 0; i < 2; ++i) e.in_use = Weld_Check_End_Point(k, i, &e.y[i], &e.z[i], nullptr) && e.in_use;
+    }
+    return 0;
 }
 
 #endif
