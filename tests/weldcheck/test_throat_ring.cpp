@@ -376,7 +376,8 @@ TEST(ThroatRing, WorkedChannelAndAngleGiveBackTheirTorsion) {
         EXPECT_NEAR(r.U_w, c.U_w, 5e-4);
         EXPECT_EQ(Listed(list, "W╬\\w,t╬r = "_cp), c.W);
         // The printed flow (two decimals) round the ring: M_x within them.
-        const double tau = std::fabs(Listed(list, "Í╬\\w,T╬r = "_cp));
+        // Not const: clang 14 crashes trying to fold it as a constant.
+        double tau = std::fabs(Listed(list, "Í╬\\w,T╬r = "_cp));
         EXPECT_NEAR(tau * c.a * 2 * A_m, 1e6, 0.005 * c.a * 2 * A_m) << list;
     }
 }
