@@ -269,8 +269,10 @@ TEST(FinalResult, RefusedInputHasARowOfItsOwn) {
 // and the refusal has its row. HE 280 A with t_f (value 3) 1.5 % above its
 // record's, as a damaged profile file would hold it. Both codes.
 TEST(FinalResult, WeldsOnARefusedProfileSayItInTheirRow) {
+    // In code page 850 bytes: clang 14 crashes folding the literal operator's
+    // text into this initialiser.
     const std::string welds =
-        std::string("╬tSchweißnähte╬tkein Nachweis: Profil abgelehnt (Eingabe)  "_cp) + Mark_Alert() + "\n";
+        std::string("\xCEtSchwei\xE1n\x84hte\xCEtkein Nachweis: Profil abgelehnt (Eingabe)  ") + Mark_Alert() + "\n";
     for (int code : {0, 1}) {
         SCOPED_TRACE(code);
         Connection k({-300});
