@@ -7,6 +7,8 @@
 // primitive clips the same way.
 #include "platform/screen.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -160,7 +163,11 @@ void Make_Screen(int width, int height) {
             }
         }
     }
+    // A test starts every case on a fresh screen: the pixels' storage is
+    // kept, not given back and asked for again (five megabytes a time).
+    std::vector<int> pixels = std::move(S.pixels);
     S = Screen();
+    S.pixels = std::move(pixels);
     S.made = true;
     S.width = width;
     S.height = height;
@@ -223,6 +230,15 @@ void Span(int x1, int x2, int y, int c) {
     if (x1 > x2) std::swap(x1, x2);
     x1 = std::max(x1, S.vx1);
     x2 = std::min(x2, S.vx2);
+    if (x1 > x2) return;
+    if (S.fill_style == 0) {  // every pixel, as Plot draws it (the viewport lies on the screen)
+        int *row = &S.pixels[static_cast<size_t>(y) * S.width];
+        if (S.bop == PX_OP_XOR)
+            for (int x = x1; x <= x2; x++) row[x] ^= c;
+        else
+            std::fill(row + x1, row + x2 + 1, c);
+        return;
+    }
     for (int x = x1; x <= x2; x++) Plot_Filled(x, y, c);
 }
 
@@ -251,6 +267,21 @@ bool Cut_To_Screen(int *x1, int *y1, int *x2, int *y2) {
     *x2 = std::min(*x2, S.width - 1);
     *y2 = std::min(*y2, S.height - 1);
     return *x1 <= *x2 && *y1 <= *y2;
+}
+
+// The pixels of a rectangle already cut to the screen, row by row, into
+// out; and back from in.
+void Copy_Out(int x1, int y1, int x2, int y2, int *out) {
+    const size_t w = static_cast<size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; y++, out += w) {
+        const int *row = &S.pixels[static_cast<size_t>(y) * S.width + x1];
+        std::copy(row, row + w, out);
+    }
+}
+
+void Copy_In(int x1, int y1, int x2, int y2, const int *in) {
+    const size_t w = static_cast<size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; y++, in += w) std::copy(in, in + w, &S.pixels[static_cast<size_t>(y) * S.width + x1]);
 }
 
 // Visits the pixels of the Bresenham line from (x1, y1) to (x2, y2) in order,
@@ -409,6 +440,8 @@ constexpr long long kMaxBitmapBytes = 64LL << 20;  // no bitmap of ours is that 
 bool Read_Whole(const std::string &name, std::vector<unsigned char> *out, int *refusal) {
     FILE *f = VEK_Open_Reading(name.c_str(), kMaxBitmapBytes, refusal);
     if (!f) return false;
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) out->reserve(out->size() + static_cast<size_t>(st.st_size));
     unsigned char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
@@ -437,14 +470,9 @@ bool Find_Bitmap_File(const char *file, std::vector<unsigned char> *bytes, int *
 }
 
 // Uncompressed BMP (BI_RGB, or BI_BITFIELDS with 32 bits) of 1, 4, 8, 24 or
-// 32 bits.  Returns false for anything else or a truncated file.
-bool Load_Bitmap(const char *file, Bitmap *bm, int *refusal = nullptr) {
-    std::vector<unsigned char> d;
-    int why = VEK_READ_OK;
-    if (!Find_Bitmap_File(file, &d, &why)) {
-        if (refusal) *refusal = why;
-        return false;
-    }
+// 32 bits, from the bytes of its file.  Returns false for anything else or
+// a truncated file.
+bool Decode_Bitmap(const std::vector<unsigned char> &d, Bitmap *bm) {
     if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return false;
     uint32_t data_off = Le32(&d[10]);
     uint32_t hsize = Le32(&d[14]);
@@ -510,6 +538,47 @@ bool Load_Bitmap(const char *file, Bitmap *bm, int *refusal = nullptr) {
     return true;
 }
 
+// The screens draw their buttons and flags a cut at a time from pictures of
+// a few hundred kilobytes, each cut with the whole file decoded again: the
+// pictures decoded last are kept with the bytes they were decoded from. The
+// file is still read at every draw, and a kept picture is taken only for
+// the very same bytes, so a picture changed on disc is drawn as it now is.
+// (The waiting animation draws from a second thread: the kept pictures are
+// shared, never changed.)
+struct Kept_Bitmap {
+    std::vector<unsigned char> bytes;
+    std::shared_ptr<const Bitmap> bitmap;
+};
+constexpr size_t kKeptBitmaps = 8;
+std::mutex kept_bitmaps_mutex;
+std::vector<Kept_Bitmap> kept_bitmaps;  // the one used last at the end
+
+// The picture of a file (named, else under DATA); null when it cannot be
+// read (*refusal says why) or is no picture of the kinds Decode_Bitmap takes.
+std::shared_ptr<const Bitmap> Load_Bitmap(const char *file, int *refusal = nullptr) {
+    std::vector<unsigned char> d;
+    int why = VEK_READ_OK;
+    if (!Find_Bitmap_File(file, &d, &why)) {
+        if (refusal) *refusal = why;
+        return nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(kept_bitmaps_mutex);
+        for (size_t i = 0; i < kept_bitmaps.size(); i++)
+            if (kept_bitmaps[i].bytes == d) {
+                std::rotate(kept_bitmaps.begin() + static_cast<long>(i), kept_bitmaps.begin() + static_cast<long>(i) + 1,
+                            kept_bitmaps.end());
+                return kept_bitmaps.back().bitmap;
+            }
+    }
+    auto bm = std::make_shared<Bitmap>();
+    if (!Decode_Bitmap(d, bm.get())) return nullptr;
+    std::lock_guard<std::mutex> lock(kept_bitmaps_mutex);
+    if (kept_bitmaps.size() == kKeptBitmaps) kept_bitmaps.erase(kept_bitmaps.begin());
+    kept_bitmaps.push_back(Kept_Bitmap{std::move(d), bm});
+    return bm;
+}
+
 void Placeholder(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -536,9 +605,9 @@ void Note_Bitmap_Fault(const char *file, const char *what) {
 int Draw_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
                 int y2, int mode, int ci, int r, int g, int b) {
     Ensure();
-    Bitmap bm;
     int refusal = VEK_READ_OK;
-    if (!Load_Bitmap(file, &bm, &refusal)) {
+    const std::shared_ptr<const Bitmap> picture = Load_Bitmap(file, &refusal);
+    if (!picture) {
         const std::string what = refusal == VEK_READ_OK
                                      ? std::string("cannot be read: placeholder drawn")
                                      : std::string("cannot be read (") + VEK_Read_Refusal_Text(refusal) +
@@ -547,6 +616,7 @@ int Draw_Bitmap(const char *file, int sx1, int sy1, int sx2, int sy2, int x1, in
         Placeholder(x1, y1, x2, y2);
         return 0;
     }
+    const Bitmap &bm = *picture;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (sx2 < 0) sx2 = bm.width - 1;
@@ -983,9 +1053,8 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     s.x2 = x2;
     s.y2 = y2;
     if (Cut_To_Screen(&s.x1, &s.y1, &s.x2, &s.y2)) {
-        for (int y = s.y1; y <= s.y2; y++)
-            for (int x = s.x1; x <= s.x2; x++)
-                s.pixels.push_back(S.pixels[static_cast<size_t>(y) * S.width + x]);
+        s.pixels.resize(static_cast<size_t>(s.x2 - s.x1 + 1) * (s.y2 - s.y1 + 1));
+        Copy_Out(s.x1, s.y1, s.x2, s.y2, s.pixels.data());
     }
     S.saved.push_back(std::move(s));
     return 1;
@@ -996,11 +1065,7 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     for (size_t i = S.saved.size(); i-- > 0;) {
         SavedRect &s = S.saved[i];
         if (s.key[0] != x1 || s.key[1] != y1 || s.key[2] != x2 || s.key[3] != y2) continue;
-        size_t k = 0;
-        if (!s.pixels.empty())
-            for (int y = s.y1; y <= s.y2; y++)
-                for (int x = s.x1; x <= s.x2; x++)
-                    S.pixels[static_cast<size_t>(y) * S.width + x] = s.pixels[k++];
+        if (!s.pixels.empty()) Copy_In(s.x1, s.y1, s.x2, s.y2, s.pixels.data());
         S.saved.erase(S.saved.begin() + static_cast<long>(i));
         return 1;
     }
@@ -1016,17 +1081,13 @@ size_t pxQSvR(int x1, int y1, int x2, int y2) {
 void pxSvRc(int x1, int y1, int x2, int y2, void *buffer) {
     Ensure();
     if (!buffer || !Cut_To_Screen(&x1, &y1, &x2, &y2)) return;
-    int *out = static_cast<int *>(buffer);
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) *out++ = S.pixels[static_cast<size_t>(y) * S.width + x];
+    Copy_Out(x1, y1, x2, y2, static_cast<int *>(buffer));
 }
 
 void pxStRc(int x1, int y1, int x2, int y2, const void *buffer) {
     Ensure();
     if (!buffer || !Cut_To_Screen(&x1, &y1, &x2, &y2)) return;
-    const int *in = static_cast<const int *>(buffer);
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) S.pixels[static_cast<size_t>(y) * S.width + x] = *in++;
+    Copy_In(x1, y1, x2, y2, static_cast<const int *>(buffer));
 }
 
 // ---- bitmap calls ----------------------------------------------------------
@@ -1052,10 +1113,10 @@ const char *pxLastBitmapFault(void) {
 }
 
 int pxQDIBSize(const char *file, int *width, int *height) {
-    Bitmap bm;
-    if (!Load_Bitmap(file, &bm)) return 0;
-    if (width) *width = bm.width;
-    if (height) *height = bm.height;
+    const std::shared_ptr<const Bitmap> bm = Load_Bitmap(file);
+    if (!bm) return 0;
+    if (width) *width = bm->width;
+    if (height) *height = bm->height;
     return 1;
 }
 

@@ -582,6 +582,23 @@ static std::vector<int> screen_of(const Rect& r)
     return pixels;
 }
 
+/* Whether the screen of a rectangle (cut to the screen, as screen_of takes
+ * it) is `look`, compared where it stands. */
+static bool screen_is(const Rect& r, const std::vector<int>& look)
+{
+    const int x1 = std::max(r.x1, 0), y1 = std::max(r.y1, 0);
+    const int x2 = std::min(r.x2, NPIXEL_X - 1), y2 = std::min(r.y2, NPIXEL_Y - 1);
+    if (x1 > x2 || y1 > y2) return look.empty();
+    const size_t w = static_cast<size_t>(x2 - x1 + 1);
+    if (look.size() != w * static_cast<size_t>(y2 - y1 + 1)) return false;
+    const int* screen = pxScreenPixels();
+    for (int y = y1; y <= y2; ++y)
+        if (!std::equal(look.begin() + static_cast<long>(w) * (y - y1), look.begin() + static_cast<long>(w) * (y - y1 + 1),
+                        screen + static_cast<size_t>(y) * NPIXEL_X + x1))
+            return false;
+    return true;
+}
+
 /* A closed sheet stays on the screen until the page draws over it. When a
  * sheet opens first (a file dialog after the question that asked for it),
  * what lay under each closed sheet still standing as it was left is put
@@ -593,7 +610,7 @@ static void put_back_closed_sheets(void)
 {
     std::vector<bool> standing;
     for (const Closed_Sheet& c : closed_sheets)
-        standing.push_back(!c.under.empty() && c.under.size() == c.look.size() && screen_of(c.r) == c.look);
+        standing.push_back(!c.under.empty() && c.under.size() == c.look.size() && screen_is(c.r, c.look));
     for (size_t i = 0; i < closed_sheets.size(); ++i) {
         const Closed_Sheet& c = closed_sheets[i];
         if (standing[i]) pxStRc(c.r.x1, c.r.y1, c.r.x2, c.r.y2, c.under.data());
