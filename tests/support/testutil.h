@@ -58,9 +58,19 @@ private:
 // test_main.cpp holds it.
 std::string Test_Dir();
 
+// The bytes of a file ("" when it cannot be read), a block at a time: the
+// tests read every list and input file their runs leave, and a character
+// at a time, unoptimised under the sanitizers, that was a tenth of their
+// time.
 inline std::string Read_File(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (FILE* f = std::fopen(name.c_str(), "rb")) {
+        char block[65536];
+        size_t n;
+        while ((n = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
+        std::fclose(f);
+    }
+    return bytes;
 }
 
 inline void Write_File(const std::string& name, const std::string& bytes) {
