@@ -165,19 +165,37 @@ void Pieces(const Strips& s, size_t i, const std::array<double, 2>& iv, const St
         if (cuts[k + 1] > cuts[k]) g(cuts[k], cuts[k + 1], f.At(s.y[i], (cuts[k] + cuts[k + 1]) / 2));
 }
 
-double Bound(const Strips& s, const Strength& f, double n_y, double n_z, double d) {
+// The pieces of every strip, about the centroid, each with its width times
+// its strength: what the bound sums for every axis, laid out once for the
+// thousands of axes a utilisation tries.
+struct Block {
+    double y, dy_w, z0, z1;
+};
+std::vector<Block> Blocks(const Strips& s, const Strength& f) {
+    std::vector<Block> blocks;
+    for (size_t i = 0; i < s.y.size(); i++) {
+        const double y = s.y[i] - s.yc;
+        for (const auto& iv : s.z[i])
+            Pieces(s, i, iv, f, [&](double z0, double z1, double w) {
+                blocks.push_back({y, s.dy[i] * w, z0 - s.zc, z1 - s.zc});
+            });
+    }
+    return blocks;
+}
+
+double Bound(const std::vector<Block>& blocks, double n_y, double n_z, double d) {
     const auto F = [](double u) { return u * std::fabs(u) / 2; };  // antiderivative of |u|
     const auto part = [&](double y, double z0, double z1) {
         const double a = n_y * y - d;
         return std::fabs(n_z) < 1e-12 ? std::fabs(a) * (z1 - z0) : (F(a + n_z * z1) - F(a + n_z * z0)) / n_z;
     };
     double H = 0;
-    for (size_t i = 0; i < s.y.size(); i++) {
-        const double y = s.y[i] - s.yc;
-        for (const auto& iv : s.z[i])
-            Pieces(s, i, iv, f, [&](double z0, double z1, double w) { H += s.dy[i] * w * part(y, z0 - s.zc, z1 - s.zc); });
-    }
+    for (const Block& b : blocks) H += b.dy_w * part(b.y, b.z0, b.z1);
     return H;
+}
+
+double Bound(const Strips& s, const Strength& f, double n_y, double n_z, double d) {
+    return Bound(Blocks(s, f), n_y, n_z, d);
 }
 
 // The largest ratio over the axes: golden sections on the offset for each
@@ -196,9 +214,10 @@ double Strip_Utilisation(const Strips& s, const Strength& f, double N, double M_
         }
         return std::max(g1, g2);
     };
+    const std::vector<Block> blocks = Blocks(s, f);
     const auto at_angle = [&](double phi) {
         const double n_y = std::cos(phi), n_z = std::sin(phi);
-        return golden([&](double d) { return (-d * N + n_z * M_y - n_y * M_z) / Bound(s, f, n_y, n_z, d); }, -reach,
+        return golden([&](double d) { return (-d * N + n_z * M_y - n_y * M_z) / Bound(blocks, n_y, n_z, d); }, -reach,
                       reach, 45);
     };
     double best = -1, best_phi = 0;
