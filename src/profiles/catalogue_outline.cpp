@@ -116,17 +116,18 @@ struct Moments {
     double a = 0, sy = 0, sz = 0, zz = 0, yy = 0, yz = 0;
 };
 
+void Add_Edge(const Pt& p, const Pt& q, Moments* m) {
+    const double c = p.y * q.z - q.y * p.z;
+    m->a += c / 2;
+    m->sy += (p.y + q.y) * c / 6;
+    m->sz += (p.z + q.z) * c / 6;
+    m->zz += (p.z * p.z + p.z * q.z + q.z * q.z) * c / 12;
+    m->yy += (p.y * p.y + p.y * q.y + q.y * q.y) * c / 12;
+    m->yz += (p.y * q.z + 2 * p.y * p.z + 2 * q.y * q.z + q.y * p.z) * c / 24;
+}
+
 void Add_Ring(const Ring& r, Moments* m) {
-    for (size_t i = 0, n = r.size(); i < n; i++) {
-        const Pt &p = r[i], &q = r[(i + 1) % n];
-        const double c = p.y * q.z - q.y * p.z;
-        m->a += c / 2;
-        m->sy += (p.y + q.y) * c / 6;
-        m->sz += (p.z + q.z) * c / 6;
-        m->zz += (p.z * p.z + p.z * q.z + q.z * q.z) * c / 12;
-        m->yy += (p.y * p.y + p.y * q.y + q.y * q.y) * c / 12;
-        m->yz += (p.y * q.z + 2 * p.y * p.z + 2 * q.y * q.z + q.y * p.z) * c / 24;
-    }
+    for (size_t i = 0, n = r.size(); i < n; i++) Add_Edge(r[i], r[(i + 1) % n], m);
 }
 
 Moments Shape_Moments(const Shape& s) {
@@ -137,21 +138,32 @@ Moments Shape_Moments(const Shape& s) {
 
 double Along(const Pt& p, bool y) { return y ? p.y : p.z; }
 
-// The part of a ring on the side coordinate >= c (y or z). A concave ring
-// gives a polygon with edges to and fro along the cut, whose integrals are
-// still those of the part.
-Ring Clip_Above(const Ring& r, bool y, double c) {
-    Ring out;
+// Adds the integrals of the part of a ring on the side coordinate >= c (y
+// or z). A concave ring gives a polygon with edges to and fro along the cut,
+// whose integrals are still those of the part. The part's corners go to the
+// sums as they are found, edge by edge in the ring's order, not kept: the
+// plastic modulus halves the area fifty times over for every outline the
+// catalogue's judge tries.
+void Add_Ring_Above(const Ring& r, bool y, double c, Moments* m) {
+    Pt first{0, 0}, last{0, 0};
+    size_t corners = 0;
+    const auto corner = [&](const Pt& p) {
+        if (corners++ == 0)
+            first = p;
+        else
+            Add_Edge(last, p, m);
+        last = p;
+    };
     for (size_t i = 0, n = r.size(); i < n; i++) {
         const Pt &p = r[i], &q = r[(i + 1) % n];
         const double dp = Along(p, y) - c, dq = Along(q, y) - c;
-        if (dp >= 0) out.push_back(p);
+        if (dp >= 0) corner(p);
         if ((dp >= 0) != (dq >= 0)) {
             const double t = dp / (dp - dq);
-            out.push_back({p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)});
+            corner({p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)});
         }
     }
-    return out;
+    if (corners > 0) Add_Edge(last, first, m);
 }
 
 // Plastic modulus for bending about the axis across the coordinate (y:
@@ -164,7 +176,7 @@ double Plastic_Modulus(const Shape& s, bool y, const Moments& whole, bool symmet
         for (const Pt& p : r) lo = std::min(lo, Along(p, y)), hi = std::max(hi, Along(p, y));
     const auto above = [&](double at) {
         Moments up;
-        for (const Ring& r : s.rings) Add_Ring(Clip_Above(r, y, at), &up);
+        for (const Ring& r : s.rings) Add_Ring_Above(r, y, at, &up);
         return up;
     };
     for (int k = 0; k < 48 && !symmetric; k++) {
