@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fcntl.h>
 #include <csignal>
-#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -469,16 +469,23 @@ TEST(Posix, ALargePieceTheDiscRefusesMarksTheStream)
 }
 
 namespace {
-// The write system calls this process has made (-1 where the system does
-// not count them).
+// The write system calls this thread has made (-1 where the system does
+// not count them). Not the process's: threads an earlier test's drawing
+// left (the page library's workers) write to their own wake-up descriptors
+// when they please. Read without streams: under the sanitizers the check of
+// a call on a polymorphic object may probe memory with a write of its own,
+// which the count would take in.
 long Write_Calls()
 {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long value;
-    while (io >> key >> value)
-        if (key == "syscw:") return value;
-    return -1;
+    const int fd = open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    char text[512];
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return -1;
+    text[n] = '\0';
+    const char* at = std::strstr(text, "syscw:");
+    return at ? std::strtol(at + 6, nullptr, 10) : -1;
 }
 
 // A piece of n bytes that shows where each byte belongs.
