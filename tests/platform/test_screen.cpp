@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -301,6 +302,79 @@ TEST_F(Screen, BitmapDrawnWithTransparentColourAndPartialSource) {
         EXPECT_EQ(pxBitmapFaults(), c.faults) << c.sx1;
     }
     EXPECT_STREQ(pxLastBitmapFault(), "b.bmp");
+}
+
+// Pictures are kept decoded with the bytes they came from, and every draw
+// reads the file again: one rewritten in place (same name, same size, within
+// the same second), one put in its place by a rename, one damaged since, and
+// a round of more pictures than are kept, each drawn as its file now holds it.
+TEST_F(Screen, APictureIsDrawnAsItsFileNowHoldsIt) {
+    testutil::TempDir dir;
+    const std::string file = dir.file("p.bmp");
+    const auto plain = [](unsigned rgb) { return testutil::Bmp24(3, 2, [rgb](int, int) { return rgb; }); };
+    const struct {
+        unsigned rgb;
+        int colour;
+    } rounds[] = {{0xFF0000, RED_CI}, {0x00FF00, GREEN_CI}, {0x0000FF, BLUE_CI}, {0xFF0000, RED_CI}};
+    for (const auto& r : rounds) {
+        testutil::Write_File(file, plain(r.rgb));  // in place: the same inode
+        EXPECT_EQ(pxDrawTransparentDIB(file.c_str(), 0, 0, 2, 1, 0, -1, -1, -1, -1), 1);
+        EXPECT_EQ(Of_Colour(r.colour, 0, 0, 2, 1).size(), 6u) << std::hex << r.rgb;
+    }
+    testutil::Write_File(dir.file("new.bmp"), plain(0xFFFF00));
+    std::filesystem::rename(dir.file("new.bmp"), file);
+    EXPECT_EQ(pxDrawTransparentDIB(file.c_str(), 0, 0, 2, 1, 0, -1, -1, -1, -1), 1);
+    EXPECT_EQ(Of_Colour(YELLOW_CI, 0, 0, 2, 1).size(), 6u);
+    std::string cut = plain(0xFFFF00);
+    cut.resize(cut.size() - 4);
+    testutil::Write_File(file, cut);
+    EXPECT_EQ(pxDrawTransparentDIB(file.c_str(), 10, 10, 12, 11, 0, -1, -1, -1, -1), 0);
+    EXPECT_EQ(pxGetPixel(10, 10), DGREY_CI);  // the placeholder, not the yellow kept before
+    EXPECT_EQ(pxBitmapFaults(), 1);
+    // Twelve pictures (more than are kept), twice round: picture k has k + 1
+    // red columns of 12.
+    for (int round = 0; round < 2; round++)
+        for (int k = 0; k < 12; k++) {
+            const std::string name = dir.file("k" + std::to_string(k) + ".bmp");
+            if (round == 0)
+                testutil::Write_File(name, testutil::Bmp24(12, 1, [k](int x, int) { return x <= k ? 0xFF0000u : 0xFFFFFFu; }));
+            pxInitScreen(200, 100);
+            EXPECT_EQ(pxDrawTransparentDIB(name.c_str(), 0, 0, 11, 0, 0, -1, -1, -1, -1), 1);
+            EXPECT_EQ(Of_Colour(RED_CI, 0, 0, 11, 0).size(), static_cast<size_t>(k + 1)) << round << " " << k;
+            EXPECT_EQ(Of_Colour(WHITE_CI, 0, 0, 11, 0).size(), static_cast<size_t>(11 - k)) << round << " " << k;
+        }
+}
+
+// Filled rectangles a row at a time, against the rule pixel by pixel: cut to
+// the viewport, copied or exclusive-ored, through the user's pattern.
+TEST_F(Screen, FilledRowsFollowViewportOperationAndPattern) {
+    const int bg = GetVEKColor(-1);
+    pxView(5, 3, 14, 8);
+    pxSFA(0);
+    pxRect(0, 0, 30, 20);
+    for (int y = 0; y < 25; y++)
+        for (int x = 0; x < 35; x++)
+            ASSERT_EQ(pxGetPixel(x, y), x >= 5 && x <= 14 && y >= 3 && y <= 8 ? RED_CI : bg) << x << " " << y;
+    pxSBop(PX_OP_XOR);
+    pxFgc(GREEN_CI);
+    pxRect(10, 0, 20, 5);
+    for (int y = 0; y < 10; y++)
+        for (int x = 0; x < 20; x++) {
+            const bool view = x >= 5 && x <= 14 && y >= 3 && y <= 8, both = view && x >= 10 && y <= 5;
+            ASSERT_EQ(pxGetPixel(x, y), both ? (RED_CI ^ GREEN_CI) : view ? RED_CI : bg) << x << " " << y;
+        }
+    pxRect(10, 0, 20, 5);  // again: as it was
+    EXPECT_EQ(Of_Colour(RED_CI, 0, 0, 199, 99).size(), 10u * 6u);
+    pxSBop(PX_OP_COPY);
+    pxView(0, 0, 199, 99);
+    int pattern[16];
+    for (int i = 0; i < 16; i++) pattern[i] = i % 3 == 0 ? 0x8421 : 0;
+    EXPECT_EQ(pxSUFA(pattern), 1);
+    pxFgc(BLUE_CI);
+    pxRect(40, 0, 79, 15);
+    for (int y = 0; y <= 15; y++)
+        for (int x = 40; x <= 79; x++)
+            ASSERT_EQ(pxGetPixel(x, y), y % 3 == 0 && (0x8421 & (1 << (15 - (x & 15)))) ? BLUE_CI : bg) << x << " " << y;
 }
 
 TEST_F(Screen, MissingBitmapDrawsMarkedPlaceholder) {
