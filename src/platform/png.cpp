@@ -66,6 +66,12 @@ bool Write_Rows(FILE *f, int w, int h, unsigned char *rgb) {
     png_init_io(png, f);
     png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Snapshots are written each time a window run comes to rest and read
+    // back pixel by pixel: unfiltered rows at a low deflate level take a
+    // fifth of the time of libpng's adaptive filters at level 6, for files
+    // about twice the size of mostly flat screens.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
     png_set_rows(png, info, rows);
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_free(png, rows);
