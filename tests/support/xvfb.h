@@ -34,6 +34,12 @@ namespace testutil {
 // suppressions of leaks in system libraries (lsan_suppressions.txt).
 inline const std::string kLeakSuppressions =
     "LSAN_OPTIONS=suppressions=" WELD_SOURCE_DIR "/tests/support/lsan_suppressions.txt";
+// The virtual display has no session bus, and its programs are told so: a
+// bus address that fails at once. Without one, the bus library that SDL
+// loads tries to launch a bus for the display, and the buffer it keeps of
+// that search is a leak that the sanitizer build symbolized at the end of
+// every window run (suppressed, but looked up all the same).
+inline const std::string kNoSessionBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus";
 
 // Starts argv[0] (looked up in PATH) with the process environment, the
 // entries of `env` ("NAME=value") in place of those of the same name, in

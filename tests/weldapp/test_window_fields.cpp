@@ -39,7 +39,7 @@ TEST(WindowFields, TypedValuesAndNamesAndAClickAfterOneJumpAreTaken) {
                                       {x.Env(), "EXEC=" + dir.file("exec"), "DRAM=" + dir.file("dram"),
                                        "DATA=" + dir.file("data"), "TEMP=" + dir.file("temp"),
                                        "VEK_SCREEN=1280x1024", "VEK_SCALE=", "VEK_WINDOW_PNG=" + png, "VEK_SCRIPT=",
-                                       testutil::kLeakSuppressions},
+                                       testutil::kLeakSuppressions, testutil::kNoSessionBus},
                                       dir.file("out.txt"), err, dir.file("project"));
     ASSERT_GT(pid, 0);
     // The program does not outlive a test that an assertion stops.

@@ -171,7 +171,7 @@ struct Started {
                                               "VEK_WINDOW_PNG=" + png,
                                               "VEK_WINDOW_IDLE=" + idle,
                                               "VEK_SCRIPT=",
-                                              testutil::kLeakSuppressions};
+                                              testutil::kLeakSuppressions, testutil::kNoSessionBus};
         pid = testutil::Spawn({kProgram, "A001", "0", "1", "1"}, env, d.dir.file("out.txt"), err, d.project);
     }
     ~Started() {

@@ -45,7 +45,7 @@ std::string Example_Desktop(const testutil::TempDir& dir) {
 // window on it at 800 x 600, captured into `png`.
 std::vector<std::string> Example_Env(const testutil::TempDir& dir, const testutil::Xvfb* x, const std::string& png) {
     std::vector<std::string> env = {"EXEC=" + dir.file("exec"), "DRAM=" + dir.file("dram"), "DATA=" + dir.file("data"),
-                                    testutil::kLeakSuppressions};
+                                    testutil::kLeakSuppressions, testutil::kNoSessionBus};
     if (x) env.insert(env.end(), {x->Env(), "VEK_SCREEN=800x600", "VEK_SCALE=", "VEK_WINDOW_PNG=" + png, "VEK_SCRIPT="});
     return env;
 }
