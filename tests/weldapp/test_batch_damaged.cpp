@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,10 +42,31 @@ void Edit(Desktop& d, const std::string& name, const std::string& from, const st
     testutil::Write_File(d.project + "/" + name, Replaced(d.File(name), from, to));
 }
 
-// "nan" or "inf" as a word: a value printed that is no number.
+// "nan" or "inf" as a word, in any case: a value printed that is no number
+// (the list's own letters are ASCII; its code page 850 bytes count as no
+// letter). A scan, not a regular expression: the lists are long, and
+// unoptimised under the sanitizers the expression took seconds a list.
 bool Has_Non_Number(const std::string& list) {
-    static const std::regex word("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(list, word);
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i + 3 <= list.size(); ++i) {
+        const char w[3] = {lower(list[i]), lower(list[i + 1]), lower(list[i + 2])};
+        if (std::memcmp(w, "nan", 3) != 0 && std::memcmp(w, "inf", 3) != 0) continue;
+        if ((i == 0 || !letter(list[i - 1])) && (i + 3 == list.size() || !letter(list[i + 3]))) return true;
+    }
+    return false;
+}
+
+TEST(BatchDamaged, ANonNumberIsFoundAsAWordInAnyCase) {
+    const struct {
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"nan", true},           {"U_w = -nan < 1", true}, {"\tINF\n", true},   {"s = 1.0/Inf.", true},
+        {"\x84nan\x81", true},   {"Finanz", false},        {"Infinity", false}, {"Nahtl\x84nge", false},
+        {"na n, in f", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Has_Non_Number(c.text), c.found) << c.text;
 }
 
 // A run of damaged input: its list fails the verdict, holds no non-number,
