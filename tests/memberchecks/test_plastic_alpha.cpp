@@ -704,7 +704,10 @@ TEST_F(PlasticAlpha, StemsThatMzLeavesTheNOfTheFlangeAreCheckedElastically) {
         if (c.U_elastic > 0) {
             EXPECT_NEAR(o[1], c.U_elastic, 1e-3) << text;
         }
-        EXPECT_GE(U_ct, Plastic_Road_Class_2(Plastic_Road(c.p, c.N, c.M_y, 0, without), without[2]) - 1e-9);
+        // The road without M_z is run before its output is read: as two
+        // arguments of one call, either could come first.
+        const std::string alone = Plastic_Road(c.p, c.N, c.M_y, 0, without);
+        EXPECT_GE(U_ct, Plastic_Road_Class_2(alone, without[2]) - 1e-9);
     }
 }
 
