@@ -62,8 +62,8 @@ TEST(BatchDamaged, ANonNumberIsFoundAsAWordInAnyCase) {
         const char* text;
         bool found;
     } cases[] = {
-        {"nan", true},           {"U_w = -nan < 1", true}, {"\tINF\n", true},   {"s = 1.0/Inf.", true},
-        {"\x84nan\x81", true},   {"Finanz", false},        {"Infinity", false}, {"Nahtl\x84nge", false},
+        {"nan", true},         {"U_w = -nan < 1", true}, {"\tINF\n", true}, {"s = 1.0/Inf.", true},
+        {"\x84nan\x81", true}, {"Finanz", false},        {"Infinity", false}, {"Nahtl\x84nge", false},
         {"na n, in f", false}, {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Has_Non_Number(c.text), c.found) << c.text;
